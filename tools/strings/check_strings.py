@@ -5,7 +5,8 @@
   with as many fields as the header, no duplicate keys, no table separators;
 - every StringTemplate_* and CombKillTemplate_* file has exactly the keys of its base;
 - translated texts keep the placeholders ({0}, {1:00} ...), the "|||" variant count
-  and the number of ASCII colons (the feature tip cuts its text at ":");
+  and, in the feature texts, the number of ASCII colons (the feature tip cuts
+  its text at ":");
 - every message row names an existing text key;
 - every key of _data_texts.tsv (names and descriptions of the other tables) is in
   the string table with the same placeholders.
@@ -23,6 +24,8 @@ FORBIDDEN = ["%-%", "%^%", "\r"]
 PLACEHOLDER = re.compile(r"\{\d+(?::[^}]*)?\}")
 # Texts that may stay identical to English in a translation (asset names, short tags).
 SAME_OK = {"@2013", "@2014", "@20002", "@23005", "@25001", "@110001"}
+# Feature texts: "Name: description"; the feature tip shows the part after the first ASCII colon.
+COLON_KEYS = {"@1005", "@1006", "@1007", "@1008", "@1009", "@1010", "@1011", "@1012"}
 
 errors = []
 warnings = []
@@ -127,7 +130,7 @@ def compare_texts(base_name, base, name, other, text_col):
             err(f"{name}: {k} placeholders {fo[0]} differ from {fb[0]}")
         if fb[1] != fo[1]:
             err(f"{name}: {k} has {fo[1]} '|||' separators, base has {fb[1]}")
-        if fb[2] != fo[2]:
+        if k in COLON_KEYS and fb[2] != fo[2]:
             err(f"{name}: {k} has {fo[2]} ':' , base has {fb[2]}")
         if not o.strip():
             err(f"{name}: {k} is empty")
