@@ -1,0 +1,23 @@
+#include "engine/core/CloneContext.h"
+
+namespace engine {
+namespace {
+thread_local CloneContext* gCurrent = nullptr;
+}
+
+CloneContext::CloneContext() : previous_(gCurrent) { gCurrent = this; }
+CloneContext::~CloneContext() { gCurrent = previous_; }
+CloneContext* CloneContext::Current() { return gCurrent; }
+
+Object* CloneContext::Lookup(const Object* source) const {
+    auto it = sources_.find(source);
+    return it == sources_.end() ? nullptr : it->second;
+}
+
+void CloneContext::Finish() {
+    auto fixups = std::move(fixups_);
+    fixups_.clear();
+    for (auto& f : fixups) f();
+}
+
+}  // namespace engine

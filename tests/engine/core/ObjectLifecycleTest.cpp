@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Instantiate.h"
+#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Transform.h"
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string>* gTrace = nullptr;
+
+class Tracer : public MonoBehaviour {
+public:
+    std::string label = "t";
+    void Awake() override { Log("Awake"); }
+    void OnEnable() override { Log("OnEnable"); }
+    void Start() override { Log("Start"); }
+    void FixedUpdate() override { Log("FixedUpdate"); }
+    void Update() override { Log("Update"); }
+    void LateUpdate() override { Log("LateUpdate"); }
+    void OnDisable() override { Log("OnDisable"); }
+    void OnDestroy() override { Log("OnDestroy"); }
+    void Log(const std::string& what) {
+        if (gTrace) gTrace->push_back(label + ":" + what);
+    }
+};
+
+class Holder : public MonoBehaviour {
+public:
+    Ref<GameObject> target;
+    Ref<Transform> child;
+    Ref<Holder> self;
+    int value = 0;
+};
+
+struct CoreFixture : ::testing::Test {
+    Engine engine{EngineOptions{0.02f}};
+    std::vector<std::string> trace;
+    void SetUp() override {
+        gTrace = &trace;
+        ComponentRegistry::Instance().Register<Tracer>("Tracer");
+        ComponentRegistry::Instance().Register<Holder>("Holder");
+    }
+    void TearDown() override { gTrace = nullptr; }
+};
+
+}  // namespace
+
+TEST_F(CoreFixture, CreationStepsRunInsideAddComponentAndStartBeforeFirstUpdate) {
+    GameObject* go = GameObject::Create("a");
+    go->AddComponent<Tracer>();
+    EXPECT_EQ(trace, (std::vector<std::string>{"t:Awake", "t:OnEnable"}));
+    trace.clear();
+    engine.Step();  // 0.02 s: exactly one fixed step
+    EXPECT_EQ(trace, (std::vector<std::string>{"t:Start", "t:FixedUpdate", "t:Update", "t:LateUpdate"}));
+}
+
+TEST_F(CoreFixture, InactiveObjectDefersAwakeUntilActivated) {
+    GameObject* go = GameObject::Create("a");
+    go->SetActive(false);
+    go->AddComponent<Tracer>();
+    EXPECT_TRUE(trace.empty());
+    go->SetActive(true);
+    EXPECT_EQ(trace, (std::vector<std::string>{"t:Awake", "t:OnEnable"}));
+    go->SetActive(false);
+    EXPECT_EQ(trace.back(), "t:OnDisable");
+}
+
+TEST_F(CoreFixture, DestroyTakesEffectAtEndOfFrameAndChildrenGoToo) {
+    GameObject* parent = GameObject::Create("parent");
+    GameObject* child = GameObject::Create("child", parent->transform());
+    auto* t = child->AddComponent<Tracer>();
+    t->label = "c";
+    Ref<GameObject> parentRef(parent);
+    Ref<Tracer> childTracer(t);
+    trace.clear();
+    Object::Destroy(parent);
+    EXPECT_TRUE(parentRef);  // still exists this frame
+    EXPECT_TRUE(childTracer);
+    EXPECT_TRUE(childTracer->IsDestroying());
+    engine.Step();
+    EXPECT_FALSE(parentRef);
+    EXPECT_FALSE(childTracer);
+    EXPECT_EQ(std::count(trace.begin(), trace.end(), "c:OnDestroy"), 1);
+    // Destroyed before its first frame: no Start, no Update.
+    EXPECT_EQ(std::count(trace.begin(), trace.end(), "c:Update"), 0);
+}
+
+TEST_F(CoreFixture, DelayedDestroyUsesScaledTime) {
+    GameObject* go = GameObject::Create("a");
+    Ref<GameObject> ref(go);
+    Object::Destroy(go, 0.1f);
+    engine.RunFrames(4);
+    EXPECT_TRUE(ref);
+    Time::SetTimeScale(0.0f);
+    engine.RunFrames(50);
+    EXPECT_TRUE(ref);
+    Time::SetTimeScale(1.0f);
+    engine.RunFrames(2);
+    EXPECT_FALSE(ref);
+}
+
+TEST_F(CoreFixture, InstantiateCopiesTreeAndRemapsInternalReferences) {
+    GameObject* root = GameObject::Create("root");
+    GameObject* child = GameObject::Create("child", root->transform());
+    child->transform()->SetLocalPosition(Vector3(1, 2, 3));
+    GameObject* outside = GameObject::Create("outside");
+    auto* h = root->AddComponent<Holder>();
+    h->target = outside;
+    h->child = child->transform();
+    h->self = h;
+    h->value = 7;
+
+    GameObject* copy = Instantiate(root);
+    auto* hc = copy->GetComponent<Holder>();
+    ASSERT_NE(hc, nullptr);
+    EXPECT_EQ(hc->value, 7);
+    EXPECT_EQ(hc->target.get(), outside);  // outside the tree: kept
+    ASSERT_TRUE(hc->child);
+    EXPECT_NE(hc->child.get(), child->transform());
+    EXPECT_EQ(hc->child->gameObject()->transform()->parent(), copy->transform());
+    EXPECT_EQ(hc->self.get(), hc);
+    EXPECT_EQ(hc->child->localPosition(), Vector3(1, 2, 3));
+}
+
+TEST_F(CoreFixture, FindByNameAndPath) {
+    GameObject* scene = GameObject::Create("GameScene");
+    GameObject* canvas = GameObject::Create("SceneCanvas", scene->transform());
+    EXPECT_EQ(GameObject::Find("GameScene/SceneCanvas"), canvas);
+    EXPECT_EQ(GameObject::Find("SceneCanvas"), canvas);
+    canvas->SetActive(false);
+    EXPECT_EQ(GameObject::Find("SceneCanvas"), nullptr);
+}
