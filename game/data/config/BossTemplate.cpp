@@ -1,0 +1,43 @@
+#include "data/config/BossTemplate.h"
+
+#include <cmath>
+
+#include "data/config/BossAttributeTemplate.h"
+
+void BossTemplate::Read(FieldReader& r) {
+    bossNameId = r.String();
+    type = r.Enum<BossType>();
+    prefabPath = r.String();
+    challengeBossItemBgPath = r.String();
+    driveHeight = r.Float();
+    halfRoadWidth = r.Float();
+    maxHP = r.Int();
+    r.List(attribute, attributeList);
+    rocketDamagePercentage = r.Float();
+    bossRewardType = r.Enum<GameRewardType>();
+    bossRewardCount = r.Int();
+    WeaponRewardId = r.String();
+}
+
+int BossTemplate::PhaseIndex(int hp) const {
+    const int rows = static_cast<int>(attributeList.size());
+    if (rows == 0) return -1;
+    if (maxHP <= 0) return 0;
+    const float lost = static_cast<float>(maxHP - hp) / static_cast<float>(maxHP);
+    const float index = std::floor(lost * static_cast<float>(rows));
+    if (!(index > 0.0f)) return 0;
+    return index >= static_cast<float>(rows) ? rows - 1 : static_cast<int>(index);
+}
+
+std::shared_ptr<const BossAttributeTemplate> BossTemplate::PhaseForHP(int hp) const {
+    const int index = PhaseIndex(hp);
+    return index < 0 ? nullptr : attributeList[static_cast<size_t>(index)];
+}
+
+int BossTemplate::RocketDamage() const {
+    const double damage = static_cast<double>(rocketDamagePercentage) * static_cast<double>(maxHP);
+    const double rounded = damage - std::floor(damage) == 0.5
+                               ? 2.0 * std::round(damage / 2.0)
+                               : std::round(damage);
+    return static_cast<int>(rounded);
+}

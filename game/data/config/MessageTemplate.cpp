@@ -1,0 +1,5 @@
+#include "data/config/MessageTemplate.h"
+
+void MessageTemplate::Read(FieldReader& r) {
+    text = r.String();
+}

@@ -1,0 +1,5 @@
+#include "data/config/StringTemplate.h"
+
+void StringTemplate::Read(FieldReader& r) {
+    text = r.String();
+}

@@ -1,0 +1,5 @@
+#include "data/config/SuitTemplate.h"
+
+void SuitTemplate::Read(FieldReader& r) {
+    texPath = r.String();
+}
