@@ -2,7 +2,7 @@
 
 #include <sqlite3.h>
 
-#include <cmath>
+#include <algorithm>
 #include <cstdio>
 #include <limits>
 #include <system_error>
@@ -32,6 +32,12 @@ constexpr const char* kCreateSchema =
     "COMMIT;";
 
 std::string Quote(const fs::path& file) { return "\"" + file.string() + "\""; }
+
+// SQLite's reports can run over many lines; the log gets the first one.
+std::string FirstLine(std::string_view text) {
+    constexpr size_t kMaxLength = 200;
+    return std::string(text.substr(0, std::min(text.find('\n'), kMaxLength)));
+}
 
 // Codes that mean the file itself cannot serve as a store. Busy, locked,
 // out-of-memory, full-disk and I/O errors are taken as passing trouble: the
@@ -165,12 +171,12 @@ PlayerPrefsStore::OpenResult PlayerPrefsStore::TryOpenFile() {
 
     // The first read of the file: a file that is not a database fails here.
     Statement check;
-    if (!Prepare(check, "PRAGMA integrity_check")) return Fail(sqlite3_errcode(db_.get()), "integrity check");
+    if (!Prepare(check, "PRAGMA integrity_check(1)")) return Fail(sqlite3_errcode(db_.get()), "integrity check");
     int step = sqlite3_step(check.get());
     if (step != SQLITE_ROW) return Fail(step, "integrity check");
     const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
     if (verdict == nullptr || std::string_view(verdict) != "ok") {
-        return {OpenStatus::Corrupt, std::string("integrity check: ") + (verdict ? verdict : "no verdict")};
+        return {OpenStatus::Corrupt, "integrity check: " + FirstLine(verdict ? verdict : "no verdict")};
     }
     check.reset();
 
