@@ -1,11 +1,18 @@
 #include "engine/core/math/Color.h"
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "engine/core/Log.h"
 
 namespace engine {
+
+std::string Color::ToString() const {
+    char buffer[128];
+    std::snprintf(buffer, sizeof buffer, "RGBA(%.3f, %.3f, %.3f, %.3f)", r, g, b, a);
+    return buffer;
+}
 
 float& Color::operator[](int index) {
     switch (index) {

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "engine/core/math/Mathf.h"
 #include "engine/core/math/Vector4.h"
 
@@ -30,6 +32,8 @@ struct Color {
     static constexpr Color clear() { return {0.0f, 0.0f, 0.0f, 0.0f}; }
 
     constexpr Vector4 ToVector4() const { return {r, g, b, a}; }
+    // "RGBA(r.rrr, g.ggg, b.bbb, a.aaa)" for logs.
+    std::string ToString() const;
     float grayscale() const { return 0.299f * r + 0.587f * g + 0.114f * b; }
     float maxColorComponent() const { return Mathf::Max({r, g, b}); }
 

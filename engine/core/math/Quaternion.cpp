@@ -1,6 +1,7 @@
 #include "engine/core/math/Quaternion.h"
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -233,6 +234,12 @@ Quaternion Quaternion::Normalize(const Quaternion& q) {
     const float mag = std::sqrt(Dot(q, q));
     if (mag < Mathf::Epsilon) return identity();
     return {q.x / mag, q.y / mag, q.z / mag, q.w / mag};
+}
+
+std::string Quaternion::ToString() const {
+    char buffer[128];
+    std::snprintf(buffer, sizeof buffer, "(%.5f, %.5f, %.5f, %.5f)", x, y, z, w);
+    return buffer;
 }
 
 float& Quaternion::operator[](int index) {

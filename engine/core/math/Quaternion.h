@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "engine/core/math/Vector3.h"
 
 namespace engine {
@@ -65,6 +67,8 @@ struct Quaternion {
     void Normalize() { *this = Normalize(*this); }
 
     void Set(float newX, float newY, float newZ, float newW) { x = newX; y = newY; z = newZ; w = newW; }
+    // "(x.xxxxx, y.yyyyy, z.zzzzz, w.wwwww)" for logs.
+    std::string ToString() const;
     // Index 0..3 is x, y, z, w; anything else is logged and reads x.
     float& operator[](int index);
     float operator[](int index) const;

@@ -1,5 +1,6 @@
 #include "engine/core/math/Vector2.h"
 
+#include <cstdio>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -9,6 +10,12 @@
 namespace engine {
 
 Vector2::Vector2(const Vector3& v) : x(v.x), y(v.y) {}
+
+std::string Vector2::ToString() const {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "(%.2f, %.2f)", x, y);
+    return buffer;
+}
 
 Vector3 Vector2::ToVector3() const { return {x, y, 0.0f}; }
 

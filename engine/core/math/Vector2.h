@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "engine/core/math/Mathf.h"
 
 namespace engine {
@@ -33,6 +35,8 @@ struct Vector2 {
     float operator[](int index) const;
 
     void Set(float newX, float newY) { x = newX; y = newY; }
+    // "(x.xx, y.yy)" for logs.
+    std::string ToString() const;
 
     float sqrMagnitude() const { return x * x + y * y; }
     float magnitude() const { return std::sqrt(sqrMagnitude()); }

@@ -1,11 +1,18 @@
 #include "engine/core/math/Vector3.h"
 
+#include <cstdio>
 #include <string>
 
 #include "engine/core/Log.h"
 #include "engine/core/math/VectorSmoothDamp.h"
 
 namespace engine {
+
+std::string Vector3::ToString() const {
+    char buffer[96];
+    std::snprintf(buffer, sizeof buffer, "(%.2f, %.2f, %.2f)", x, y, z);
+    return buffer;
+}
 
 float& Vector3::operator[](int index) {
     switch (index) {
@@ -87,6 +94,18 @@ Vector3 Vector3::SlerpUnclamped(const Vector3& a, const Vector3& b, float t) {
     const float c = std::cos(angle), s = std::sin(angle);
     const Vector3 rotated = dirA * c + Cross(axis, dirA) * s + axis * (Dot(axis, dirA) * (1.0f - c));
     return rotated * length;
+}
+
+Vector3 Vector3::RotateTowards(const Vector3& current, const Vector3& target, float maxRadiansDelta,
+                               float maxMagnitudeDelta) {
+    const float lenCurrent = current.magnitude();
+    const float lenTarget = target.magnitude();
+    const float length = Mathf::MoveTowards(lenCurrent, lenTarget, maxMagnitudeDelta);
+    if (lenCurrent < kEpsilon || lenTarget < kEpsilon) return MoveTowards(current, target, maxMagnitudeDelta);
+    const float angle = std::acos(Mathf::Clamp(Dot(current, target) / (lenCurrent * lenTarget), -1.0f, 1.0f));
+    if (angle < 1e-6f) return target / lenTarget * length;
+    const float t = Mathf::Min(1.0f, maxRadiansDelta / angle);
+    return SlerpUnclamped(current / lenCurrent, target / lenTarget, t) * length;
 }
 
 Vector3 Vector3::SmoothDamp(const Vector3& current, const Vector3& target, Vector3& currentVelocity,

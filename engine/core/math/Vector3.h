@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "engine/core/math/Mathf.h"
 #include "engine/core/math/Vector2.h"
 
@@ -38,6 +40,8 @@ struct Vector3 {
 
     void Set(float newX, float newY, float newZ) { x = newX; y = newY; z = newZ; }
     Vector2 ToVector2() const { return {x, y}; }
+    // "(x.xx, y.yy, z.zz)" for logs.
+    std::string ToString() const;
 
     float sqrMagnitude() const { return x * x + y * y + z * z; }
     float magnitude() const { return std::sqrt(sqrMagnitude()); }
@@ -93,6 +97,10 @@ struct Vector3 {
     // Spherical interpolation of direction and linear interpolation of length.
     static Vector3 Slerp(const Vector3& a, const Vector3& b, float t);
     static Vector3 SlerpUnclamped(const Vector3& a, const Vector3& b, float t);
+    // Turns current towards target by at most maxRadiansDelta and changes its
+    // length by at most maxMagnitudeDelta.
+    static Vector3 RotateTowards(const Vector3& current, const Vector3& target, float maxRadiansDelta,
+                                 float maxMagnitudeDelta);
     static Vector3 SmoothDamp(const Vector3& current, const Vector3& target, Vector3& currentVelocity,
                               float smoothTime, float maxSpeed, float deltaTime);
 };

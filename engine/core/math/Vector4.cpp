@@ -1,10 +1,17 @@
 #include "engine/core/math/Vector4.h"
 
+#include <cstdio>
 #include <string>
 
 #include "engine/core/Log.h"
 
 namespace engine {
+
+std::string Vector4::ToString() const {
+    char buffer[128];
+    std::snprintf(buffer, sizeof buffer, "(%.2f, %.2f, %.2f, %.2f)", x, y, z, w);
+    return buffer;
+}
 
 float& Vector4::operator[](int index) {
     switch (index) {

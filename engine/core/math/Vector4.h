@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "engine/core/math/Mathf.h"
 #include "engine/core/math/Vector2.h"
 #include "engine/core/math/Vector3.h"
@@ -38,6 +40,8 @@ struct Vector4 {
     void Set(float newX, float newY, float newZ, float newW) { x = newX; y = newY; z = newZ; w = newW; }
     Vector3 ToVector3() const { return {x, y, z}; }  // drops w
     Vector2 ToVector2() const { return {x, y}; }
+    // "(x.xx, y.yy, z.zz, w.ww)" for logs.
+    std::string ToString() const;
 
     float sqrMagnitude() const { return x * x + y * y + z * z + w * w; }
     float magnitude() const { return std::sqrt(sqrMagnitude()); }

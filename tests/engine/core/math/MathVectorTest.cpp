@@ -68,6 +68,19 @@ TEST(MathVector, LerpAndMoveTowards) {
     EXPECT_NEAR(Vector3::Dot(half, Vector3::forward()), 0.0f, 1e-4f);
 }
 
+TEST(MathVector, RotateTowardsLimitsTurnAndStretch) {
+    const Vector3 turned = Vector3::RotateTowards(Vector3(0, 0, 2), Vector3(5, 0, 0), 30 * Mathf::Deg2Rad, 1);
+    EXPECT_NEAR(turned.magnitude(), 3.0f, 1e-4f);
+    EXPECT_NEAR(Vector3::Angle(Vector3::forward(), turned), 30.0f, 1e-3f);
+    EXPECT_GT(turned.x, 0.0f);
+    EXPECT_TRUE(Near(Vector3::RotateTowards(Vector3(0, 0, 2), Vector3(5, 0, 0), 10, 10), Vector3(5, 0, 0)));
+}
+
+TEST(MathVector, ToStringForLogs) {
+    EXPECT_EQ(Vector3(1, -2.5f, 1.0f / 3.0f).ToString(), "(1.00, -2.50, 0.33)");
+    EXPECT_EQ(Vector2(0.5f, 4).ToString(), "(0.50, 4.00)");
+}
+
 TEST(MathVector, SmoothDampStopsAtTarget) {
     Vector3 value, velocity;
     const Vector3 target(3, -4, 12);
