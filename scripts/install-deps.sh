@@ -11,7 +11,7 @@ PACKAGES=(
   libsdl2-dev libgl-dev libgl1-mesa-dri libegl-dev
   libfreetype-dev libfribidi-dev libglm-dev libpng-dev libstb-dev
   fonts-noto-core fonts-noto-cjk fonts-dejavu-core
-  xvfb xauth
+  xvfb xauth tzdata
 )
 
 missing=()
