@@ -4,6 +4,7 @@
 - every file: UTF-8, LF line endings, a header starting with "key", every record
   with as many fields as the header, no duplicate keys, no table separators;
 - every StringTemplate_* and CombKillTemplate_* file has exactly the keys of its base;
+- no text has a brace outside a placeholder;
 - translated texts keep the placeholders ({0}, {1:00} ...), the "|||" variant count
   and, in the feature texts, the number of ASCII colons (the feature tip cuts
   its text at ":");
@@ -132,6 +133,8 @@ def compare_texts(base_name, base, name, other, text_col):
             err(f"{name}: {k} has {fo[1]} '|||' separators, base has {fb[1]}")
         if k in COLON_KEYS and fb[2] != fo[2]:
             err(f"{name}: {k} has {fo[2]} ':' , base has {fb[2]}")
+        if "{" in PLACEHOLDER.sub("", o) or "}" in PLACEHOLDER.sub("", o):
+            err(f"{name}: {k} has a brace outside a placeholder (breaks the text formatting)")
         if not o.strip():
             err(f"{name}: {k} is empty")
         elif o == b and k not in SAME_OK:
@@ -147,6 +150,9 @@ def main():
     if base is None:
         return report()
     bcols, brows = base
+    for k, v in brows.items():
+        if len(v) > 1 and ("{" in PLACEHOLDER.sub("", v[1]) or "}" in PLACEHOLDER.sub("", v[1])):
+            err(f"StringTemplate.tsv: {k} has a brace outside a placeholder (breaks the text formatting)")
     if bcols != ["key", "text"]:
         err(f"StringTemplate.tsv: columns {bcols}, expected key, text")
     for lang in STRING_LANGS:
