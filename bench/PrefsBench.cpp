@@ -30,9 +30,15 @@ void BM_PrefsSave300ChangedKeys(benchmark::State& state) {
             ++round;
             for (int i = 0; i < kKeys; ++i) {
                 switch (i % 3) {
-                    case 0: store.SetInt(keys[i], round * i); break;
-                    case 1: store.SetFloat(keys[i], static_cast<float>(round) * 0.5f); break;
-                    default: store.SetString(keys[i], "value " + std::to_string(round)); break;
+                    case 0:
+                        store.SetInt(keys[i], round * i);
+                        break;
+                    case 1:
+                        store.SetFloat(keys[i], static_cast<float>(round) * 0.5f);
+                        break;
+                    default:
+                        store.SetString(keys[i], "value " + std::to_string(round));
+                        break;
                 }
             }
             state.ResumeTiming();

@@ -151,8 +151,8 @@ std::optional<int64_t> LocalClock::FromDateTime(const LocalDateTime& dt) {
     if (dt.day < 1 || dt.day > DaysInMonth(dt.year, dt.month)) return std::nullopt;
     if (dt.hour < 0 || dt.hour > 23 || dt.minute < 0 || dt.minute > 59) return std::nullopt;
     if (dt.second < 0 || dt.second > 59 || dt.millisecond < 0 || dt.millisecond > 999) return std::nullopt;
-    const int64_t seconds =
-        DaysFromCivil(dt.year, dt.month, dt.day) * kSecondsPerDay + dt.hour * 3600 + dt.minute * 60 + dt.second;
+    const int64_t seconds = DaysFromCivil(dt.year, dt.month, dt.day) * kSecondsPerDay + dt.hour * 3600 +
+                            dt.minute * 60 + dt.second;
     return seconds * TicksPerSecond + dt.millisecond * TicksPerMillisecond;
 }
 

@@ -132,8 +132,9 @@ bool PlayerPrefsStore::Open(const fs::path& file) {
         fs::path aside;
         std::string error;
         if (MoveAside(file, aside, error)) {
-            Debug::LogError("PlayerPrefs: the store " + Quote(file) + " is unreadable or corrupt (" + result.reason +
-                            "); moved it aside to " + Quote(aside) + " and started a fresh store");
+            Debug::LogError("PlayerPrefs: the store " + Quote(file) + " is unreadable or corrupt (" +
+                            result.reason + "); moved it aside to " + Quote(aside) +
+                            " and started a fresh store");
             result = TryOpenFile();
         } else {
             result = {OpenStatus::Unavailable, result.reason + "; moving it aside failed: " + error};
@@ -171,7 +172,8 @@ PlayerPrefsStore::OpenResult PlayerPrefsStore::TryOpenFile() {
 
     // The first read of the file: a file that is not a database fails here.
     Statement check;
-    if (!Prepare(check, "PRAGMA integrity_check(1)")) return Fail(sqlite3_errcode(db_.get()), "integrity check");
+    if (!Prepare(check, "PRAGMA integrity_check(1)"))
+        return Fail(sqlite3_errcode(db_.get()), "integrity check");
     int step = sqlite3_step(check.get());
     if (step != SQLITE_ROW) return Fail(step, "integrity check");
     const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
@@ -247,7 +249,8 @@ PlayerPrefsStore::OpenResult PlayerPrefsStore::CheckSchema() {
 
 PlayerPrefsStore::OpenResult PlayerPrefsStore::LoadRows() {
     Statement select;
-    if (!Prepare(select, "SELECT key, type, value FROM prefs")) return Fail(sqlite3_errcode(db_.get()), "load");
+    if (!Prepare(select, "SELECT key, type, value FROM prefs"))
+        return Fail(sqlite3_errcode(db_.get()), "load");
     int unreadable = 0;
     int step;
     while ((step = sqlite3_step(select.get())) == SQLITE_ROW) {
@@ -281,8 +284,9 @@ PlayerPrefsStore::OpenResult PlayerPrefsStore::LoadRows() {
     }
     if (step != SQLITE_DONE) return Fail(step, "load");
     if (unreadable > 0) {
-        Debug::LogError("PlayerPrefs: ignored " + std::to_string(unreadable) + " stored value(s) of unknown type in " +
-                        Quote(file_) + "; they are removed at the next save");
+        Debug::LogError("PlayerPrefs: ignored " + std::to_string(unreadable) +
+                        " stored value(s) of unknown type in " + Quote(file_) +
+                        "; they are removed at the next save");
     }
     return {};
 }
@@ -410,7 +414,8 @@ bool PlayerPrefsStore::HasUnsavedChanges() const {
 void PlayerPrefsStore::WarnMemoryOnly() {
     if (warnedMemoryOnly_) return;
     warnedMemoryOnly_ = true;
-    Debug::LogWarning("PlayerPrefs: no store file is open; preferences live in memory only and will not persist");
+    Debug::LogWarning(
+        "PlayerPrefs: no store file is open; preferences live in memory only and will not persist");
 }
 
 // ---- values ------------------------------------------------------------------
@@ -427,9 +432,13 @@ void PlayerPrefsStore::SetValue(std::string_view key, Value value) {
     if (dirty_.find(key) == dirty_.end()) dirty_.emplace(key);
 }
 
-void PlayerPrefsStore::SetInt(std::string_view key, int32_t value) { SetValue(key, Value(std::in_place_type<int32_t>, value)); }
+void PlayerPrefsStore::SetInt(std::string_view key, int32_t value) {
+    SetValue(key, Value(std::in_place_type<int32_t>, value));
+}
 
-void PlayerPrefsStore::SetFloat(std::string_view key, float value) { SetValue(key, Value(std::in_place_type<float>, value)); }
+void PlayerPrefsStore::SetFloat(std::string_view key, float value) {
+    SetValue(key, Value(std::in_place_type<float>, value));
+}
 
 void PlayerPrefsStore::SetString(std::string_view key, std::string_view value) {
     SetValue(key, Value(std::in_place_type<std::string>, value));

@@ -1,11 +1,11 @@
-#include "engine/core/LocalClock.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <ctime>
 #include <optional>
 #include <string>
+
+#include "engine/core/LocalClock.h"
 
 namespace engine {
 namespace {
@@ -118,7 +118,8 @@ TEST_F(LocalClockTest, LocalTicksFollowDaylightSavingTime) {
     // 2026-03-08 06:59:59 UTC is 01:59:59 EST; one second later it is 03:00 EDT.
     const int64_t beforeChange = 1772953199;
     const LocalDateTime before = LocalClock::ToDateTime(LocalClock::LocalTicksFromUnixSeconds(beforeChange));
-    const LocalDateTime after = LocalClock::ToDateTime(LocalClock::LocalTicksFromUnixSeconds(beforeChange + 1));
+    const LocalDateTime after =
+        LocalClock::ToDateTime(LocalClock::LocalTicksFromUnixSeconds(beforeChange + 1));
     EXPECT_EQ(before.hour, 1);
     EXPECT_EQ(before.minute, 59);
     EXPECT_EQ(after.hour, 3);
@@ -134,9 +135,9 @@ TEST_F(LocalClockTest, DateTimeFieldsOfKnownTicks) {
         LocalDateTime fields;
     };
     const Case cases[] = {
-        {0, {1, 1, 1, 0, 0, 0, 0, 1, 1}},                                        // a Monday
-        {LocalClock::UnixEpochTicks, {1970, 1, 1, 0, 0, 0, 0, 4, 1}},           // a Thursday
-        {639085700967890000, {2026, 3, 8, 12, 34, 56, 789, 0, 67}},             // a Sunday
+        {0, {1, 1, 1, 0, 0, 0, 0, 1, 1}},                              // a Monday
+        {LocalClock::UnixEpochTicks, {1970, 1, 1, 0, 0, 0, 0, 4, 1}},  // a Thursday
+        {639085700967890000, {2026, 3, 8, 12, 34, 56, 789, 0, 67}},    // a Sunday
         {*LocalClock::FromDateTime({2000, 2, 29, 23, 59, 59, 999}), {2000, 2, 29, 23, 59, 59, 999, 2, 60}},
         {*LocalClock::FromDateTime({2024, 12, 31, 6, 0, 0, 0}), {2024, 12, 31, 6, 0, 0, 0, 2, 366}},
         {LocalClock::MaxTicks, {9999, 12, 31, 23, 59, 59, 999, 5, 365}},
@@ -160,9 +161,9 @@ TEST_F(LocalClockTest, DateTimeFieldsOfKnownTicks) {
 
 TEST_F(LocalClockTest, FieldsOutOfRangeGiveNoTicks) {
     const LocalDateTime bad[] = {
-        {0, 1, 1, 0, 0, 0, 0},      {10000, 1, 1, 0, 0, 0, 0}, {2026, 13, 1, 0, 0, 0, 0},
-        {2026, 4, 31, 0, 0, 0, 0},  {2025, 2, 29, 0, 0, 0, 0}, {1900, 2, 29, 0, 0, 0, 0},
-        {2026, 1, 1, 24, 0, 0, 0},  {2026, 1, 1, 0, 60, 0, 0}, {2026, 1, 1, 0, 0, 60, 0},
+        {0, 1, 1, 0, 0, 0, 0},       {10000, 1, 1, 0, 0, 0, 0}, {2026, 13, 1, 0, 0, 0, 0},
+        {2026, 4, 31, 0, 0, 0, 0},   {2025, 2, 29, 0, 0, 0, 0}, {1900, 2, 29, 0, 0, 0, 0},
+        {2026, 1, 1, 24, 0, 0, 0},   {2026, 1, 1, 0, 60, 0, 0}, {2026, 1, 1, 0, 0, 60, 0},
         {2026, 1, 1, 0, 0, 0, 1000}, {2026, 1, 0, 0, 0, 0, 0},  {2026, 1, 1, -1, 0, 0, 0},
     };
     for (const LocalDateTime& dt : bad) {

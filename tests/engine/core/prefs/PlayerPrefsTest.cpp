@@ -1,5 +1,3 @@
-#include "engine/core/prefs/PlayerPrefs.h"
-
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <unistd.h>
@@ -8,13 +6,14 @@
 #include <cmath>
 #include <fstream>
 #include <iterator>
-#include <ostream>
 #include <limits>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/prefs/PlayerPrefs.h"
 #include "engine/core/prefs/PlayerPrefsStore.h"
 
 namespace engine {
@@ -39,7 +38,8 @@ public:
     RawDatabase& operator=(const RawDatabase&) = delete;
     void Exec(const std::string& sql) {
         char* error = nullptr;
-        ASSERT_EQ(sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
+        ASSERT_EQ(sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK)
+            << (error ? error : "");
     }
     int64_t Count(const std::string& sql) {
         sqlite3_stmt* statement = nullptr;
@@ -147,14 +147,19 @@ TEST_F(PlayerPrefsTest, AKeyHoldsOneValueOfOneType) {
 }
 
 TEST_F(PlayerPrefsTest, ValuesComeBackBitForBit) {
-    const float floats[] = {0.1f, -0.0f, std::numeric_limits<float>::max(), std::numeric_limits<float>::denorm_min(),
-                            -std::numeric_limits<float>::infinity(), 16777217.0f};
+    const float floats[] = {0.1f,
+                            -0.0f,
+                            std::numeric_limits<float>::max(),
+                            std::numeric_limits<float>::denorm_min(),
+                            -std::numeric_limits<float>::infinity(),
+                            16777217.0f};
     const int32_t ints[] = {0, -1, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()};
     const std::string strings[] = {"", std::string(100000, 'x'), "line\nbreak\ttab", "\xff\xfe not utf-8"};
     ASSERT_TRUE(PlayerPrefs::Open(file_));
     for (size_t i = 0; i < std::size(floats); ++i) PlayerPrefs::SetFloat("f" + std::to_string(i), floats[i]);
     for (size_t i = 0; i < std::size(ints); ++i) PlayerPrefs::SetInt("i" + std::to_string(i), ints[i]);
-    for (size_t i = 0; i < std::size(strings); ++i) PlayerPrefs::SetString("s" + std::to_string(i), strings[i]);
+    for (size_t i = 0; i < std::size(strings); ++i)
+        PlayerPrefs::SetString("s" + std::to_string(i), strings[i]);
     PlayerPrefs::SetFloat("nan", std::numeric_limits<float>::quiet_NaN());
     ASSERT_TRUE(PlayerPrefs::Save());
     CrashAndReopen();
@@ -164,7 +169,8 @@ TEST_F(PlayerPrefsTest, ValuesComeBackBitForBit) {
         EXPECT_EQ(v, floats[i]) << i;
         EXPECT_EQ(std::signbit(v), std::signbit(floats[i])) << i;
     }
-    for (size_t i = 0; i < std::size(ints); ++i) EXPECT_EQ(PlayerPrefs::GetInt("i" + std::to_string(i), 42), ints[i]);
+    for (size_t i = 0; i < std::size(ints); ++i)
+        EXPECT_EQ(PlayerPrefs::GetInt("i" + std::to_string(i), 42), ints[i]);
     for (size_t i = 0; i < std::size(strings); ++i) {
         EXPECT_EQ(PlayerPrefs::GetString("s" + std::to_string(i), "?"), strings[i]) << i;
     }
@@ -203,13 +209,8 @@ TEST_F(PlayerPrefsTest, DeletesReachTheFileAtSave) {
 
 TEST_F(PlayerPrefsTest, KeysAndValuesThatLookLikeSqlAreStoredLiterally) {
     const std::string texts[] = {
-        "it's",
-        "say \"hi\"",
-        "x; DROP TABLE prefs; --",
-        "' OR '1'='1",
-        "Robert'); DELETE FROM prefs; --",
-        "%_*?[]",
-        "",
+        "it's",   "say \"hi\"", "x; DROP TABLE prefs; --", "' OR '1'='1", "Robert'); DELETE FROM prefs; --",
+        "%_*?[]", "",
     };
     ASSERT_TRUE(PlayerPrefs::Open(file_));
     PlayerPrefs::SetInt("sentinel", 1);
@@ -247,8 +248,9 @@ TEST_F(PlayerPrefsTest, AFailedSaveWritesNothingAndTheNextSaveRetries) {
 
     // Another connection makes the write of one key in the middle fail.
     RawDatabase raw(file_);
-    raw.Exec("CREATE TRIGGER fail_once BEFORE INSERT ON prefs WHEN NEW.key = 'k150' "
-             "BEGIN SELECT RAISE(ABORT, 'disk trouble'); END");
+    raw.Exec(
+        "CREATE TRIGGER fail_once BEFORE INSERT ON prefs WHEN NEW.key = 'k150' "
+        "BEGIN SELECT RAISE(ABORT, 'disk trouble'); END");
     for (int i = 0; i < 300; ++i) {
         char key[16];
         std::snprintf(key, sizeof key, "k%03d", i);
@@ -301,9 +303,11 @@ void WrongColumns(const fs::path& file) {
 void DamagedPages(const fs::path& file) {
     {
         RawDatabase raw(file);
-        raw.Exec("CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID");
-        raw.Exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
-                 "INSERT INTO prefs SELECT 'key' || i, 2, printf('%.200c', 'v') FROM n");
+        raw.Exec(
+            "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID");
+        raw.Exec(
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
+            "INSERT INTO prefs SELECT 'key' || i, 2, printf('%.200c', 'v') FROM n");
     }
     // Scribble over the tree pages after the header page.
     std::string bytes = ReadBytes(file);
@@ -350,7 +354,9 @@ TEST_F(PlayerPrefsTest, RowsOfUnknownTypeAreSkippedAndDropped) {
     PlayerPrefs::Close();
     {
         RawDatabase raw(file_);
-        raw.Exec("INSERT INTO prefs VALUES ('odd type', 9, 1), ('int as text', 0, 'abc'), ('too big', 0, 5000000000)");
+        raw.Exec(
+            "INSERT INTO prefs VALUES ('odd type', 9, 1), ('int as text', 0, 'abc'), ('too big', 0, "
+            "5000000000)");
     }
     {
         LogCapture log;
