@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <ostream>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -53,6 +54,7 @@ void Color::RGBToHSV(const Color& rgb, float& h, float& s, float& v) {
 
 Color Color::HSVToRGB(float h, float s, float v) {
     if (s <= 0.0f) return {v, v, v, 1.0f};
+    if (!std::isfinite(h)) h = 0.0f;
     const float scaled = Mathf::Repeat(h, 1.0f) * 6.0f;
     const int sector = static_cast<int>(std::floor(scaled)) % 6;
     const float f = scaled - std::floor(scaled);
@@ -67,6 +69,10 @@ Color Color::HSVToRGB(float h, float s, float v) {
         case 4: return {t, p, v, 1.0f};
         default: return {v, p, q, 1.0f};
     }
+}
+
+std::ostream& operator<<(std::ostream& os, const Color& value) {
+    return os << "RGBA(" << value.r << ", " << value.g << ", " << value.b << ", " << value.a << ")";
 }
 
 }  // namespace engine

@@ -1,4 +1,5 @@
 #pragma once
+#include <iosfwd>
 #include <string>
 
 #include "engine/core/math/Mathf.h"
@@ -66,5 +67,8 @@ constexpr Color operator/(Color x, float s) { return x /= s; }
 // Approximate, like Vector4.
 inline bool operator==(const Color& x, const Color& y) { return x.ToVector4() == y.ToVector4(); }
 inline bool operator!=(const Color& x, const Color& y) { return !(x == y); }
+
+// Full-precision components (test failure messages).
+std::ostream& operator<<(std::ostream& os, const Color& value);
 
 }  // namespace engine

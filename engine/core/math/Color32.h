@@ -31,11 +31,14 @@ struct Color32 {
     friend constexpr bool operator==(const Color32&, const Color32&) = default;
 
 private:
+    // NaN reads as 0.
     static std::uint8_t ToByte(float f) {
+        if (!(f == f)) return 0;
         return static_cast<std::uint8_t>(Mathf::Round(Mathf::Clamp01(f) * 255.0f));
     }
     static std::uint8_t Channel(std::uint8_t from, std::uint8_t to, float t) {
         const float v = static_cast<float>(from) + (static_cast<float>(to) - static_cast<float>(from)) * t;
+        if (!(v == v)) return from;
         return static_cast<std::uint8_t>(Mathf::Clamp(v, 0.0f, 255.0f));
     }
 };

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <ostream>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -255,5 +256,9 @@ float& Quaternion::operator[](int index) {
 }
 
 float Quaternion::operator[](int index) const { return const_cast<Quaternion&>(*this)[index]; }
+
+std::ostream& operator<<(std::ostream& os, const Quaternion& value) {
+    return os << "(" << value.x << ", " << value.y << ", " << value.z << ", " << value.w << ")";
+}
 
 }  // namespace engine

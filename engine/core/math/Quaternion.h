@@ -1,4 +1,5 @@
 #pragma once
+#include <iosfwd>
 #include <string>
 
 #include "engine/core/math/Vector3.h"
@@ -99,5 +100,8 @@ inline bool operator==(const Quaternion& a, const Quaternion& b) {
     return Quaternion::Dot(a, b) > 1.0f - Quaternion::kEpsilon;
 }
 inline bool operator!=(const Quaternion& a, const Quaternion& b) { return !(a == b); }
+
+// Full-precision components (test failure messages).
+std::ostream& operator<<(std::ostream& os, const Quaternion& value);
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/core/math/Vector2.h"
 
 #include <cstdio>
+#include <ostream>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -64,6 +65,10 @@ Vector2 Vector2::Reflect(const Vector2& inDirection, const Vector2& inNormal) {
 Vector2 Vector2::SmoothDamp(const Vector2& current, const Vector2& target, Vector2& currentVelocity,
                             float smoothTime, float maxSpeed, float deltaTime) {
     return detail::SmoothDampVector(current, target, currentVelocity, smoothTime, maxSpeed, deltaTime);
+}
+
+std::ostream& operator<<(std::ostream& os, const Vector2& value) {
+    return os << "(" << value.x << ", " << value.y << ")";
 }
 
 }  // namespace engine

@@ -1,4 +1,5 @@
 #pragma once
+#include <iosfwd>
 #include <string>
 
 #include "engine/core/math/Mathf.h"
@@ -98,5 +99,8 @@ inline bool operator==(const Vector2& a, const Vector2& b) {
     return dx * dx + dy * dy < Vector2::kEpsilon * Vector2::kEpsilon;
 }
 inline bool operator!=(const Vector2& a, const Vector2& b) { return !(a == b); }
+
+// Full-precision components (test failure messages).
+std::ostream& operator<<(std::ostream& os, const Vector2& value);
 
 }  // namespace engine

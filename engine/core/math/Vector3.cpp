@@ -1,6 +1,7 @@
 #include "engine/core/math/Vector3.h"
 
 #include <cstdio>
+#include <ostream>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -111,6 +112,10 @@ Vector3 Vector3::RotateTowards(const Vector3& current, const Vector3& target, fl
 Vector3 Vector3::SmoothDamp(const Vector3& current, const Vector3& target, Vector3& currentVelocity,
                             float smoothTime, float maxSpeed, float deltaTime) {
     return detail::SmoothDampVector(current, target, currentVelocity, smoothTime, maxSpeed, deltaTime);
+}
+
+std::ostream& operator<<(std::ostream& os, const Vector3& value) {
+    return os << "(" << value.x << ", " << value.y << ", " << value.z << ")";
 }
 
 }  // namespace engine

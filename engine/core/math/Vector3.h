@@ -1,4 +1,5 @@
 #pragma once
+#include <iosfwd>
 #include <string>
 
 #include "engine/core/math/Mathf.h"
@@ -117,5 +118,8 @@ inline bool operator==(const Vector3& a, const Vector3& b) {
     return dx * dx + dy * dy + dz * dz < Vector3::kEpsilon * Vector3::kEpsilon;
 }
 inline bool operator!=(const Vector3& a, const Vector3& b) { return !(a == b); }
+
+// Full-precision components (test failure messages).
+std::ostream& operator<<(std::ostream& os, const Vector3& value);
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/core/math/Vector4.h"
 
 #include <cstdio>
+#include <ostream>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -39,6 +40,10 @@ Vector4 Vector4::Project(const Vector4& a, const Vector4& b) {
     const float sqrMag = Dot(b, b);
     if (sqrMag < Mathf::Epsilon) return zero();
     return b * (Dot(a, b) / sqrMag);
+}
+
+std::ostream& operator<<(std::ostream& os, const Vector4& value) {
+    return os << "(" << value.x << ", " << value.y << ", " << value.z << ", " << value.w << ")";
 }
 
 }  // namespace engine

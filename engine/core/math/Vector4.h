@@ -1,4 +1,5 @@
 #pragma once
+#include <iosfwd>
 #include <string>
 
 #include "engine/core/math/Mathf.h"
@@ -94,5 +95,8 @@ inline bool operator==(const Vector4& a, const Vector4& b) {
     return (a - b).sqrMagnitude() < Vector4::kEpsilon * Vector4::kEpsilon;
 }
 inline bool operator!=(const Vector4& a, const Vector4& b) { return !(a == b); }
+
+// Full-precision components (test failure messages).
+std::ostream& operator<<(std::ostream& os, const Vector4& value);
 
 }  // namespace engine

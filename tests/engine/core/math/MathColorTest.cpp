@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "engine/core/math/Color32.h"
@@ -56,6 +57,7 @@ TEST(MathColor, HtmlStringsRoundTrip) {
 TEST(MathColor, Color32ConversionRounds) {
     EXPECT_EQ(Color32(Color(0.5f, 0.2f, 1.0f, 0.0f)), Color32(128, 51, 255, 0));
     EXPECT_EQ(Color32(Color(1.5f, -0.5f, 0.998f, 0.002f)), Color32(255, 0, 254, 1));
+    EXPECT_EQ(Color32(Color(std::nanf(""), 1, 1, 1)), Color32(0, 255, 255, 255));
     EXPECT_EQ(Color32(51, 102, 153, 255).ToColor(), Color(0.2f, 0.4f, 0.6f, 1.0f));
     EXPECT_EQ(Color32::Lerp(Color32(0, 0, 0, 0), Color32(255, 100, 10, 255), 0.5f), Color32(127, 50, 5, 127));
 }

@@ -1,23 +1,11 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <ostream>
+#include <cmath>
 
 #include "engine/core/math/Quaternion.h"
 #include "engine/core/math/Vector2.h"
 #include "engine/core/math/Vector3.h"
-
-namespace engine {
-
-inline std::ostream& operator<<(std::ostream& os, const Vector2& v) { return os << "(" << v.x << ", " << v.y << ")"; }
-inline std::ostream& operator<<(std::ostream& os, const Vector3& v) {
-    return os << "(" << v.x << ", " << v.y << ", " << v.z << ")";
-}
-inline std::ostream& operator<<(std::ostream& os, const Quaternion& q) {
-    return os << "(" << q.x << ", " << q.y << ", " << q.z << ", " << q.w << ")";
-}
-
-}  // namespace engine
 
 namespace mathtest {
 
