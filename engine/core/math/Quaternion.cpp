@@ -14,13 +14,13 @@ namespace {
 constexpr double kDeg2Rad = 3.14159265358979323846 / 180.0;
 constexpr double kRad2Deg = 180.0 / 3.14159265358979323846;
 
-// Degrees wrapped into [0, 360).
+// Degrees wrapped into [0, 360). Rounding noise just below 360 reads as 0, so
+// an authored 0 never comes back as 359.9999 (and rounds to 360).
 float WrapDegrees(double degrees) {
     double d = std::fmod(degrees, 360.0);
     if (d < 0.0) d += 360.0;
-    float f = static_cast<float>(d);
-    if (f >= 360.0f) f -= 360.0f;
-    return f;
+    if (d > 360.0 - 1e-4) d = 0.0;
+    return static_cast<float>(d);
 }
 
 struct DQuat {

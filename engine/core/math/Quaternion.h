@@ -24,8 +24,8 @@ struct Quaternion {
 
     static Quaternion Euler(float xDeg, float yDeg, float zDeg);
     static Quaternion Euler(const Vector3& euler) { return Euler(euler.x, euler.y, euler.z); }
-    // Euler angles in degrees, each in [0, 360). At x = +-90 the whole turn
-    // about the vertical goes into y and z reads 0.
+    // Euler angles in degrees, each in [0, 360) (within 1e-4 below 360 reads 0).
+    // At x = +-90 the whole turn about the vertical goes into y and z reads 0.
     Vector3 eulerAngles() const;
     void SetEulerAngles(const Vector3& euler) { *this = Euler(euler); }
 

@@ -50,15 +50,32 @@ TEST(MathQuaternion, EulerAnglesReadBackInZeroTo360) {
         {{0, 0, -45}, {0, 0, 315}},       {{0, 720 + 15, 0}, {0, 15, 0}},
         // Pitch past vertical comes back as pitch < 90 with yaw and roll flipped.
         {{100, 0, 0}, {80, 180, 180}},    {{-100, 0, 0}, {280, 180, 180}},
-        {{89, 45, 0}, {89, 45, 0}},
+        {{89, 45, 0}, {89, 45, 0}},       {{-0.00001f, 0, 0}, {0, 0, 0}},
+        {{0, 0, 0}, {0, 0, 0}},
     };
     for (const auto& c : cases) {
         const Vector3 e = Quaternion::Euler(c.in).eulerAngles();
         EXPECT_TRUE(SameAngle(e.x, c.out.x, 2e-3f) && SameAngle(e.y, c.out.y, 2e-3f) && SameAngle(e.z, c.out.z, 2e-3f))
             << c.in << " read back " << e << ", expected " << c.out;
+        // Whole-degree authoring survives a read back and round.
+        EXPECT_EQ(engine::Mathf::RoundToInt(e.y), engine::Mathf::RoundToInt(c.out.y)) << c.in;
         for (float a : {e.x, e.y, e.z}) {
             EXPECT_GE(a, 0.0f);
             EXPECT_LT(a, 360.0f);
+        }
+    }
+}
+
+TEST(MathQuaternion, WholeDegreeAnglesReadBackAsTheSameIntegers) {
+    auto wrap = [](int a) { return ((a % 360) + 360) % 360; };
+    for (int x : {-80, -45, -1, 0, 1, 30, 89}) {
+        for (int y : {0, 1, 90, 179, 180, 181, 270, 359, -30}) {
+            for (int z : {0, 1, 90, 180, 270, 359}) {
+                const Vector3 e = Quaternion::Euler(static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)).eulerAngles();
+                EXPECT_EQ(engine::Mathf::RoundToInt(e.x), wrap(x)) << x << "," << y << "," << z << " -> " << e;
+                EXPECT_EQ(engine::Mathf::RoundToInt(e.y), wrap(y)) << x << "," << y << "," << z << " -> " << e;
+                EXPECT_EQ(engine::Mathf::RoundToInt(e.z), wrap(z)) << x << "," << y << "," << z << " -> " << e;
+            }
         }
     }
 }
