@@ -124,7 +124,9 @@ bool PlayerPrefsStore::Open(const fs::path& file) {
     std::error_code ec;
     if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
 
-    OpenResult result = TryOpenFile();
+    // SQLite takes an empty name for a throw-away database; that must not
+    // pass for a store that keeps anything.
+    OpenResult result = file.empty() ? OpenResult{OpenStatus::Unavailable, "no file name"} : TryOpenFile();
     if (result.status == OpenStatus::Corrupt) {
         CloseFile(false);
         values_.clear();

@@ -394,6 +394,10 @@ TEST_F(PlayerPrefsTest, AFolderThatCannotBeMadeFallsBackToMemory) {
     EXPECT_FALSE(PlayerPrefs::Save());
     EXPECT_EQ(log.Count("will not persist"), 1);
     EXPECT_EQ(ReadBytes(dir_ / "blocked"), "a file where the folder should be");
+
+    log.Clear();
+    EXPECT_FALSE(PlayerPrefs::Open(""));
+    EXPECT_EQ(log.Count("will not persist"), 1) << log.All();
 }
 
 TEST_F(PlayerPrefsTest, StoresAreIndependentInstances) {
