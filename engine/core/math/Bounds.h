@@ -25,7 +25,9 @@ struct Bounds {
     }
 
     // Grow to include a point or another box.
-    void Encapsulate(const Vector3& point) { SetMinMax(Vector3::Min(min(), point), Vector3::Max(max(), point)); }
+    void Encapsulate(const Vector3& point) {
+        SetMinMax(Vector3::Min(min(), point), Vector3::Max(max(), point));
+    }
     void Encapsulate(const Bounds& other) {
         Encapsulate(other.center - other.extents);
         Encapsulate(other.center + other.extents);
@@ -48,7 +50,9 @@ struct Bounds {
     // Distance along the ray to the first hit; negative when the ray starts inside.
     bool IntersectRay(const Ray& ray, float& distance) const;
 
-    friend bool operator==(const Bounds& a, const Bounds& b) { return a.center == b.center && a.extents == b.extents; }
+    friend bool operator==(const Bounds& a, const Bounds& b) {
+        return a.center == b.center && a.extents == b.extents;
+    }
 };
 
 }  // namespace engine

@@ -29,11 +29,16 @@ std::optional<Color32> ParseHex(std::string_view hex) {
     auto pair = [&](std::size_t i) { return static_cast<std::uint8_t>(digits[i] * 16 + digits[i + 1]); };
     auto single = [&](std::size_t i) { return static_cast<std::uint8_t>(digits[i] * 17); };
     switch (hex.size()) {
-        case 3: return Color32(single(0), single(1), single(2), 255);
-        case 4: return Color32(single(0), single(1), single(2), single(3));
-        case 6: return Color32(pair(0), pair(2), pair(4), 255);
-        case 8: return Color32(pair(0), pair(2), pair(4), pair(6));
-        default: return std::nullopt;
+        case 3:
+            return Color32(single(0), single(1), single(2), 255);
+        case 4:
+            return Color32(single(0), single(1), single(2), single(3));
+        case 6:
+            return Color32(pair(0), pair(2), pair(4), 255);
+        case 8:
+            return Color32(pair(0), pair(2), pair(4), pair(6));
+        default:
+            return std::nullopt;
     }
 }
 
@@ -43,13 +48,13 @@ struct NamedColor {
 };
 
 constexpr std::array<NamedColor, 23> kNamedColors = {{
-    {"red", {255, 0, 0, 255}},       {"cyan", {0, 255, 255, 255}},     {"blue", {0, 0, 255, 255}},
+    {"red", {255, 0, 0, 255}},       {"cyan", {0, 255, 255, 255}},        {"blue", {0, 0, 255, 255}},
     {"darkblue", {0, 0, 160, 255}},  {"lightblue", {173, 216, 230, 255}}, {"purple", {128, 0, 128, 255}},
-    {"yellow", {255, 255, 0, 255}},  {"lime", {0, 255, 0, 255}},       {"fuchsia", {255, 0, 255, 255}},
-    {"white", {255, 255, 255, 255}}, {"silver", {192, 192, 192, 255}}, {"grey", {128, 128, 128, 255}},
-    {"gray", {128, 128, 128, 255}},  {"black", {0, 0, 0, 255}},        {"orange", {255, 165, 0, 255}},
-    {"brown", {165, 42, 42, 255}},   {"maroon", {128, 0, 0, 255}},     {"green", {0, 128, 0, 255}},
-    {"olive", {128, 128, 0, 255}},   {"navy", {0, 0, 128, 255}},       {"teal", {0, 128, 128, 255}},
+    {"yellow", {255, 255, 0, 255}},  {"lime", {0, 255, 0, 255}},          {"fuchsia", {255, 0, 255, 255}},
+    {"white", {255, 255, 255, 255}}, {"silver", {192, 192, 192, 255}},    {"grey", {128, 128, 128, 255}},
+    {"gray", {128, 128, 128, 255}},  {"black", {0, 0, 0, 255}},           {"orange", {255, 165, 0, 255}},
+    {"brown", {165, 42, 42, 255}},   {"maroon", {128, 0, 0, 255}},        {"green", {0, 128, 0, 255}},
+    {"olive", {128, 128, 0, 255}},   {"navy", {0, 0, 128, 255}},          {"teal", {0, 128, 128, 255}},
     {"aqua", {0, 255, 255, 255}},    {"magenta", {255, 0, 255, 255}},
 }};
 

@@ -65,18 +65,16 @@ struct Mathf {
     // Mixed argument types (Clamp(f, 0, 1), Max(speed, 0), a double...) work in
     // float, as the game code expects.
     template <typename A, typename B, typename C>
-        requires(std::is_arithmetic_v<A> && std::is_arithmetic_v<B> && std::is_arithmetic_v<C>)
-    static constexpr float Clamp(A value, B min, C max) {
+    requires(std::is_arithmetic_v<A>&& std::is_arithmetic_v<B>&&
+                 std::is_arithmetic_v<C>) static constexpr float Clamp(A value, B min, C max) {
         return Clamp(static_cast<float>(value), static_cast<float>(min), static_cast<float>(max));
     }
     template <typename A, typename B>
-        requires(std::is_arithmetic_v<A> && std::is_arithmetic_v<B>)
-    static constexpr float Min(A a, B b) {
+    requires(std::is_arithmetic_v<A>&& std::is_arithmetic_v<B>) static constexpr float Min(A a, B b) {
         return Min(static_cast<float>(a), static_cast<float>(b));
     }
     template <typename A, typename B>
-        requires(std::is_arithmetic_v<A> && std::is_arithmetic_v<B>)
-    static constexpr float Max(A a, B b) {
+    requires(std::is_arithmetic_v<A>&& std::is_arithmetic_v<B>) static constexpr float Max(A a, B b) {
         return Max(static_cast<float>(a), static_cast<float>(b));
     }
 
@@ -130,8 +128,8 @@ struct Mathf {
     // Critically damped spring towards target; velocity carries over between calls.
     static float SmoothDamp(float current, float target, float& currentVelocity, float smoothTime,
                             float maxSpeed, float deltaTime);
-    static float SmoothDampAngle(float current, float target, float& currentVelocity,
-                                 float smoothTime, float maxSpeed, float deltaTime);
+    static float SmoothDampAngle(float current, float target, float& currentVelocity, float smoothTime,
+                                 float maxSpeed, float deltaTime);
 
     // ---- wrapping ----------------------------------------------------------------
     static float Repeat(float t, float length);

@@ -20,7 +20,8 @@ struct Matrix4x4 {
     constexpr Matrix4x4() = default;
     // Four columns.
     constexpr Matrix4x4(const Vector4& c0, const Vector4& c1, const Vector4& c2, const Vector4& c3)
-        : values{c0.x, c0.y, c0.z, c0.w, c1.x, c1.y, c1.z, c1.w, c2.x, c2.y, c2.z, c2.w, c3.x, c3.y, c3.z, c3.w} {}
+        : values{c0.x, c0.y, c0.z, c0.w, c1.x, c1.y, c1.z, c1.w,
+                 c2.x, c2.y, c2.z, c2.w, c3.x, c3.y, c3.z, c3.w} {}
 
     static constexpr Matrix4x4 zero() { return {}; }
     static constexpr Matrix4x4 identity() {
@@ -42,7 +43,9 @@ struct Matrix4x4 {
 
     // Translation, then rotation, then scale applied to a point: T * R * S.
     static Matrix4x4 TRS(const Vector3& pos, const Quaternion& rot, const Vector3& scale);
-    void SetTRS(const Vector3& pos, const Quaternion& rot, const Vector3& scale) { *this = TRS(pos, rot, scale); }
+    void SetTRS(const Vector3& pos, const Quaternion& rot, const Vector3& scale) {
+        *this = TRS(pos, rot, scale);
+    }
     static Matrix4x4 Translate(const Vector3& v);
     static Matrix4x4 Rotate(const Quaternion& q);
     static Matrix4x4 Scale(const Vector3& v);

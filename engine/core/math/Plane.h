@@ -15,9 +15,14 @@ struct Plane {
     // Through three points; the normal follows (b - a) x (c - a).
     Plane(const Vector3& a, const Vector3& b, const Vector3& c);
 
-    void SetNormalAndPosition(const Vector3& inNormal, const Vector3& inPoint) { *this = Plane(inNormal, inPoint); }
+    void SetNormalAndPosition(const Vector3& inNormal, const Vector3& inPoint) {
+        *this = Plane(inNormal, inPoint);
+    }
     void Set3Points(const Vector3& a, const Vector3& b, const Vector3& c) { *this = Plane(a, b, c); }
-    void Flip() { normal = -normal; distance = -distance; }
+    void Flip() {
+        normal = -normal;
+        distance = -distance;
+    }
     Plane flipped() const { return Plane(-normal, -distance); }
     void Translate(const Vector3& translation) { distance += Vector3::Dot(normal, translation); }
 
@@ -28,7 +33,9 @@ struct Plane {
         const float da = GetDistanceToPoint(a), db = GetDistanceToPoint(b);
         return (da > 0.0f && db > 0.0f) || (da <= 0.0f && db <= 0.0f);
     }
-    Vector3 ClosestPointOnPlane(const Vector3& point) const { return point - normal * GetDistanceToPoint(point); }
+    Vector3 ClosestPointOnPlane(const Vector3& point) const {
+        return point - normal * GetDistanceToPoint(point);
+    }
     // Distance along the ray to the plane; false when parallel or behind
     // (enter is then 0 when parallel, negative when behind).
     bool Raycast(const Ray& ray, float& enter) const;

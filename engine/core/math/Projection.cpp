@@ -52,17 +52,18 @@ Vector3 ScreenToViewportPoint(const Vector3& screenPoint, const Rect& pixelRect)
     return {vx, vy, screenPoint.z};
 }
 
-Vector3 WorldToScreenPoint(const Vector3& worldPoint, const Matrix4x4& worldToCamera, const Matrix4x4& projection,
-                           const Rect& pixelRect) {
+Vector3 WorldToScreenPoint(const Vector3& worldPoint, const Matrix4x4& worldToCamera,
+                           const Matrix4x4& projection, const Rect& pixelRect) {
     return ViewportToScreenPoint(WorldToViewportPoint(worldPoint, worldToCamera, projection), pixelRect);
 }
 
-Vector3 ScreenToWorldPoint(const Vector3& screenPoint, const Matrix4x4& worldToCamera, const Matrix4x4& projection,
-                           const Rect& pixelRect) {
+Vector3 ScreenToWorldPoint(const Vector3& screenPoint, const Matrix4x4& worldToCamera,
+                           const Matrix4x4& projection, const Rect& pixelRect) {
     return ViewportToWorldPoint(ScreenToViewportPoint(screenPoint, pixelRect), worldToCamera, projection);
 }
 
-Ray ViewportPointToRay(const Vector3& viewportPoint, const Matrix4x4& worldToCamera, const Matrix4x4& projection) {
+Ray ViewportPointToRay(const Vector3& viewportPoint, const Matrix4x4& worldToCamera,
+                       const Matrix4x4& projection) {
     const SightLine line = SightLineInCamera(viewportPoint, projection);
     const Matrix4x4 cameraToWorld = worldToCamera.inverse();
     const Vector3 nearWorld = cameraToWorld.MultiplyPoint3x4(line.nearPoint);

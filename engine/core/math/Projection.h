@@ -21,16 +21,17 @@ Vector3 WorldToViewportPoint(const Vector3& worldPoint, const Matrix4x4& worldTo
 Vector3 ViewportToWorldPoint(const Vector3& viewportPoint, const Matrix4x4& worldToCamera,
                              const Matrix4x4& projection);
 
-Vector3 WorldToScreenPoint(const Vector3& worldPoint, const Matrix4x4& worldToCamera, const Matrix4x4& projection,
-                           const Rect& pixelRect);
-Vector3 ScreenToWorldPoint(const Vector3& screenPoint, const Matrix4x4& worldToCamera, const Matrix4x4& projection,
-                           const Rect& pixelRect);
+Vector3 WorldToScreenPoint(const Vector3& worldPoint, const Matrix4x4& worldToCamera,
+                           const Matrix4x4& projection, const Rect& pixelRect);
+Vector3 ScreenToWorldPoint(const Vector3& screenPoint, const Matrix4x4& worldToCamera,
+                           const Matrix4x4& projection, const Rect& pixelRect);
 
 Vector3 ViewportToScreenPoint(const Vector3& viewportPoint, const Rect& pixelRect);
 Vector3 ScreenToViewportPoint(const Vector3& screenPoint, const Rect& pixelRect);
 
 // Ray from the near plane through the point (z ignored), in world space.
-Ray ViewportPointToRay(const Vector3& viewportPoint, const Matrix4x4& worldToCamera, const Matrix4x4& projection);
+Ray ViewportPointToRay(const Vector3& viewportPoint, const Matrix4x4& worldToCamera,
+                       const Matrix4x4& projection);
 Ray ScreenPointToRay(const Vector3& screenPoint, const Matrix4x4& worldToCamera, const Matrix4x4& projection,
                      const Rect& pixelRect);
 

@@ -34,8 +34,8 @@ DQuat ToUnitDouble(const Quaternion& q) {
     return {d.x / len, d.y / len, d.z / len, d.w / len};
 }
 
-Quaternion FromBasisDouble(double m00, double m01, double m02, double m10, double m11, double m12,
-                           double m20, double m21, double m22) {
+Quaternion FromBasisDouble(double m00, double m01, double m02, double m10, double m11, double m12, double m20,
+                           double m21, double m22) {
     double x, y, z, w;
     const double trace = m00 + m11 + m22;
     if (trace > 0.0) {
@@ -156,9 +156,13 @@ Quaternion Quaternion::FromToRotation(const Vector3& fromDirection, const Vector
     if (d <= -1.0 + 1e-12) {
         // Opposite: half turn about any axis perpendicular to from.
         if (std::fabs(fx) < 0.9) {
-            cx = 0.0; cy = fz; cz = -fy;  // from x (1, 0, 0)
+            cx = 0.0;
+            cy = fz;
+            cz = -fy;  // from x (1, 0, 0)
         } else {
-            cx = -fz; cy = 0.0; cz = fx;  // from x (0, 1, 0)
+            cx = -fz;
+            cy = 0.0;
+            cz = fx;  // from x (0, 1, 0)
         }
         w = 0.0;
     } else {
@@ -245,10 +249,14 @@ std::string Quaternion::ToString() const {
 
 float& Quaternion::operator[](int index) {
     switch (index) {
-        case 0: return x;
-        case 1: return y;
-        case 2: return z;
-        case 3: return w;
+        case 0:
+            return x;
+        case 1:
+            return y;
+        case 2:
+            return z;
+        case 3:
+            return w;
         default:
             Debug::LogError("Quaternion index out of range: " + std::to_string(index));
             return x;

@@ -67,7 +67,12 @@ struct Quaternion {
     Quaternion normalized() const { return Normalize(*this); }
     void Normalize() { *this = Normalize(*this); }
 
-    void Set(float newX, float newY, float newZ, float newW) { x = newX; y = newY; z = newZ; w = newW; }
+    void Set(float newX, float newY, float newZ, float newW) {
+        x = newX;
+        y = newY;
+        z = newZ;
+        w = newW;
+    }
     // "(x.xxxxx, y.yyyyy, z.zzzzz, w.wwwww)" for logs.
     std::string ToString() const;
     // Index 0..3 is x, y, z, w; anything else is logged and reads x.
@@ -77,10 +82,8 @@ struct Quaternion {
 
 // Composition: (a * b) applies b first, then a.
 constexpr Quaternion operator*(const Quaternion& a, const Quaternion& b) {
-    return {a.w * b.x + a.x * b.w + a.y * b.z - a.z * b.y,
-            a.w * b.y + a.y * b.w + a.z * b.x - a.x * b.z,
-            a.w * b.z + a.z * b.w + a.x * b.y - a.y * b.x,
-            a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z};
+    return {a.w * b.x + a.x * b.w + a.y * b.z - a.z * b.y, a.w * b.y + a.y * b.w + a.z * b.x - a.x * b.z,
+            a.w * b.z + a.z * b.w + a.x * b.y - a.y * b.x, a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z};
 }
 inline Quaternion& operator*=(Quaternion& a, const Quaternion& b) { return a = a * b; }
 
@@ -90,8 +93,7 @@ constexpr Vector3 operator*(const Quaternion& q, const Vector3& v) {
     const float tx = 2.0f * (q.y * v.z - q.z * v.y);
     const float ty = 2.0f * (q.z * v.x - q.x * v.z);
     const float tz = 2.0f * (q.x * v.y - q.y * v.x);
-    return {v.x + q.w * tx + (q.y * tz - q.z * ty),
-            v.y + q.w * ty + (q.z * tx - q.x * tz),
+    return {v.x + q.w * tx + (q.y * tz - q.z * ty), v.y + q.w * ty + (q.z * tx - q.x * tz),
             v.z + q.w * tz + (q.x * ty - q.y * tx)};
 }
 

@@ -30,7 +30,8 @@ bool Rect::Overlaps(const Rect& other, bool allowInverse) const {
 }
 
 Vector2 Rect::PointToNormalized(const Rect& rect, const Vector2& point) {
-    return {Mathf::InverseLerp(rect.x, rect.xMax(), point.x), Mathf::InverseLerp(rect.y, rect.yMax(), point.y)};
+    return {Mathf::InverseLerp(rect.x, rect.xMax(), point.x),
+            Mathf::InverseLerp(rect.y, rect.yMax(), point.y)};
 }
 
 }  // namespace engine

@@ -12,15 +12,20 @@ struct Rect {
     float height = 0.0f;
 
     constexpr Rect() = default;
-    constexpr Rect(float x_, float y_, float width_, float height_) : x(x_), y(y_), width(width_), height(height_) {}
-    constexpr Rect(const Vector2& position, const Vector2& size) : x(position.x), y(position.y), width(size.x), height(size.y) {}
+    constexpr Rect(float x_, float y_, float width_, float height_)
+        : x(x_), y(y_), width(width_), height(height_) {}
+    constexpr Rect(const Vector2& position, const Vector2& size)
+        : x(position.x), y(position.y), width(size.x), height(size.y) {}
 
     static constexpr Rect zero() { return {}; }
     static constexpr Rect MinMaxRect(float xmin, float ymin, float xmax, float ymax) {
         return {xmin, ymin, xmax - xmin, ymax - ymin};
     }
     void Set(float newX, float newY, float newWidth, float newHeight) {
-        x = newX; y = newY; width = newWidth; height = newHeight;
+        x = newX;
+        y = newY;
+        width = newWidth;
+        height = newHeight;
     }
 
     constexpr float xMin() const { return x; }
@@ -34,16 +39,39 @@ struct Rect {
     constexpr Vector2 max() const { return {xMax(), yMax()}; }
 
     // Moving one edge keeps the opposite edge in place.
-    void SetXMin(float v) { const float oldMax = xMax(); x = v; width = oldMax - x; }
-    void SetYMin(float v) { const float oldMax = yMax(); y = v; height = oldMax - y; }
+    void SetXMin(float v) {
+        const float oldMax = xMax();
+        x = v;
+        width = oldMax - x;
+    }
+    void SetYMin(float v) {
+        const float oldMax = yMax();
+        y = v;
+        height = oldMax - y;
+    }
     void SetXMax(float v) { width = v - x; }
     void SetYMax(float v) { height = v - y; }
-    void SetMin(const Vector2& v) { SetXMin(v.x); SetYMin(v.y); }
-    void SetMax(const Vector2& v) { SetXMax(v.x); SetYMax(v.y); }
+    void SetMin(const Vector2& v) {
+        SetXMin(v.x);
+        SetYMin(v.y);
+    }
+    void SetMax(const Vector2& v) {
+        SetXMax(v.x);
+        SetYMax(v.y);
+    }
     // These keep the size.
-    void SetPosition(const Vector2& v) { x = v.x; y = v.y; }
-    void SetCenter(const Vector2& v) { x = v.x - width * 0.5f; y = v.y - height * 0.5f; }
-    void SetSize(const Vector2& v) { width = v.x; height = v.y; }
+    void SetPosition(const Vector2& v) {
+        x = v.x;
+        y = v.y;
+    }
+    void SetCenter(const Vector2& v) {
+        x = v.x - width * 0.5f;
+        y = v.y - height * 0.5f;
+    }
+    void SetSize(const Vector2& v) {
+        width = v.x;
+        height = v.y;
+    }
 
     // Min edges inclusive, max edges exclusive. With allowInverse a negative
     // width or height still counts.
@@ -53,7 +81,8 @@ struct Rect {
     bool Contains(const Vector3& point) const { return Contains(Vector2(point.x, point.y)); }
     bool Contains(const Vector3& point, bool allowInverse) const;
     bool Overlaps(const Rect& other) const {
-        return other.xMax() > xMin() && other.xMin() < xMax() && other.yMax() > yMin() && other.yMin() < yMax();
+        return other.xMax() > xMin() && other.xMin() < xMax() && other.yMax() > yMin() &&
+               other.yMin() < yMax();
     }
     bool Overlaps(const Rect& other, bool allowInverse) const;
 

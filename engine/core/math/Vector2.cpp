@@ -22,8 +22,10 @@ Vector3 Vector2::ToVector3() const { return {x, y, 0.0f}; }
 
 float& Vector2::operator[](int index) {
     switch (index) {
-        case 0: return x;
-        case 1: return y;
+        case 0:
+            return x;
+        case 1:
+            return y;
         default:
             Debug::LogError("Vector2 index out of range: " + std::to_string(index));
             return x;

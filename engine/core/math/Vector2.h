@@ -35,7 +35,10 @@ struct Vector2 {
     float& operator[](int index);
     float operator[](int index) const;
 
-    void Set(float newX, float newY) { x = newX; y = newY; }
+    void Set(float newX, float newY) {
+        x = newX;
+        y = newY;
+    }
     // "(x.xx, y.yy)" for logs.
     std::string ToString() const;
 
@@ -47,15 +50,42 @@ struct Vector2 {
         return zero();
     }
     void Normalize() { *this = normalized(); }
-    void Scale(const Vector2& s) { x *= s.x; y *= s.y; }
+    void Scale(const Vector2& s) {
+        x *= s.x;
+        y *= s.y;
+    }
 
     constexpr Vector2 operator-() const { return {-x, -y}; }
-    constexpr Vector2& operator+=(const Vector2& o) { x += o.x; y += o.y; return *this; }
-    constexpr Vector2& operator-=(const Vector2& o) { x -= o.x; y -= o.y; return *this; }
-    constexpr Vector2& operator*=(float s) { x *= s; y *= s; return *this; }
-    constexpr Vector2& operator/=(float s) { x /= s; y /= s; return *this; }
-    constexpr Vector2& operator*=(const Vector2& o) { x *= o.x; y *= o.y; return *this; }
-    constexpr Vector2& operator/=(const Vector2& o) { x /= o.x; y /= o.y; return *this; }
+    constexpr Vector2& operator+=(const Vector2& o) {
+        x += o.x;
+        y += o.y;
+        return *this;
+    }
+    constexpr Vector2& operator-=(const Vector2& o) {
+        x -= o.x;
+        y -= o.y;
+        return *this;
+    }
+    constexpr Vector2& operator*=(float s) {
+        x *= s;
+        y *= s;
+        return *this;
+    }
+    constexpr Vector2& operator/=(float s) {
+        x /= s;
+        y /= s;
+        return *this;
+    }
+    constexpr Vector2& operator*=(const Vector2& o) {
+        x *= o.x;
+        y *= o.y;
+        return *this;
+    }
+    constexpr Vector2& operator/=(const Vector2& o) {
+        x /= o.x;
+        y /= o.y;
+        return *this;
+    }
 
     static float Dot(const Vector2& a, const Vector2& b) { return a.x * b.x + a.y * b.y; }
     static float Distance(const Vector2& a, const Vector2& b) {
@@ -75,8 +105,12 @@ struct Vector2 {
     static float SignedAngle(const Vector2& from, const Vector2& to);
     static Vector2 Scale(const Vector2& a, const Vector2& b) { return {a.x * b.x, a.y * b.y}; }
     static Vector2 ClampMagnitude(const Vector2& v, float maxLength);
-    static Vector2 Min(const Vector2& a, const Vector2& b) { return {Mathf::Min(a.x, b.x), Mathf::Min(a.y, b.y)}; }
-    static Vector2 Max(const Vector2& a, const Vector2& b) { return {Mathf::Max(a.x, b.x), Mathf::Max(a.y, b.y)}; }
+    static Vector2 Min(const Vector2& a, const Vector2& b) {
+        return {Mathf::Min(a.x, b.x), Mathf::Min(a.y, b.y)};
+    }
+    static Vector2 Max(const Vector2& a, const Vector2& b) {
+        return {Mathf::Max(a.x, b.x), Mathf::Max(a.y, b.y)};
+    }
     static Vector2 Reflect(const Vector2& inDirection, const Vector2& inNormal);
     static Vector2 Perpendicular(const Vector2& v) { return {-v.y, v.x}; }
     static Vector2 Normalize(const Vector2& v) { return v.normalized(); }

@@ -17,9 +17,12 @@ std::string Vector3::ToString() const {
 
 float& Vector3::operator[](int index) {
     switch (index) {
-        case 0: return x;
-        case 1: return y;
-        case 2: return z;
+        case 0:
+            return x;
+        case 1:
+            return y;
+        case 2:
+            return z;
         default:
             Debug::LogError("Vector3 index out of range: " + std::to_string(index));
             return x;

@@ -16,10 +16,14 @@ std::string Vector4::ToString() const {
 
 float& Vector4::operator[](int index) {
     switch (index) {
-        case 0: return x;
-        case 1: return y;
-        case 2: return z;
-        case 3: return w;
+        case 0:
+            return x;
+        case 1:
+            return y;
+        case 2:
+            return z;
+        case 3:
+            return w;
         default:
             Debug::LogError("Vector4 index out of range: " + std::to_string(index));
             return x;

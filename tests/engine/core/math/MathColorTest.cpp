@@ -11,7 +11,11 @@ using engine::Color32;
 using engine::ColorUtility;
 
 TEST(MathColor, ParseHtmlStrings) {
-    struct Case { const char* text; bool ok; Color32 expected; };
+    struct Case {
+        const char* text;
+        bool ok;
+        Color32 expected;
+    };
     const Case cases[] = {
         {"#FF0000", true, {255, 0, 0, 255}},
         {"#00ff7f", true, {0, 255, 127, 255}},

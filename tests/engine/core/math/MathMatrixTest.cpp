@@ -36,7 +36,8 @@ TEST(MathMatrix, TrsMatchesScaleThenRotateThenTranslate) {
         EXPECT_TRUE(Near(m.MultiplyPoint3x4(p), c.position + rot * Vector3::Scale(c.scale, p), 1e-3f));
         EXPECT_TRUE(Near(m.MultiplyPoint(p), m.MultiplyPoint3x4(p), 1e-3f));
         EXPECT_TRUE(Near(m.MultiplyVector(p), rot * Vector3::Scale(c.scale, p), 1e-3f));
-        const Matrix4x4 composed = Matrix4x4::Translate(c.position) * Matrix4x4::Rotate(rot) * Matrix4x4::Scale(c.scale);
+        const Matrix4x4 composed =
+            Matrix4x4::Translate(c.position) * Matrix4x4::Rotate(rot) * Matrix4x4::Scale(c.scale);
         EXPECT_EQ(m, composed);
         EXPECT_NEAR(m.determinant(), c.scale.x * c.scale.y * c.scale.z, 1e-3f);
     }
@@ -99,7 +100,8 @@ TEST(MathMatrix, PerspectiveAndOrthoUseOpenGlClipSpace) {
     EXPECT_NEAR(p.MultiplyPoint(Vector3(0, 0, -nearPlane)).z, -1.0f, 1e-5f);
     EXPECT_NEAR(p.MultiplyPoint(Vector3(0, 0, -farPlane)).z, 1.0f, 1e-4f);
     // 90 degrees vertical: y = depth maps to the top edge; aspect 2 widens x.
-    EXPECT_TRUE(Near(p.MultiplyPoint(Vector3(0, 10, -10)), Vector3(0, 1, p.MultiplyPoint(Vector3(0, 0, -10)).z)));
+    EXPECT_TRUE(
+        Near(p.MultiplyPoint(Vector3(0, 10, -10)), Vector3(0, 1, p.MultiplyPoint(Vector3(0, 0, -10)).z)));
     EXPECT_NEAR(p.MultiplyPoint(Vector3(20, 0, -10)).x, 1.0f, 1e-5f);
 
     const Matrix4x4 o = Matrix4x4::Ortho(-4, 4, -3, 3, 1, 11);

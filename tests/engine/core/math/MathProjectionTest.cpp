@@ -44,10 +44,13 @@ TEST_F(MathProjection, WorldScreenWorldRoundTrip) {
     for (const Vector3& p : points) {
         for (const Rect& rect : {pixelRect, offsetRect}) {
             const Vector3 screen = WorldToScreenPoint(p, view, projection, rect);
-            EXPECT_TRUE(Near(ScreenToWorldPoint(screen, view, projection, rect), p, 2e-3f * (1.0f + screen.z))) << p;
+            EXPECT_TRUE(
+                Near(ScreenToWorldPoint(screen, view, projection, rect), p, 2e-3f * (1.0f + screen.z)))
+                << p;
         }
         const Vector3 viewport = WorldToViewportPoint(p, view, projection);
-        EXPECT_TRUE(Near(ViewportToWorldPoint(viewport, view, projection), p, 2e-3f * (1.0f + viewport.z))) << p;
+        EXPECT_TRUE(Near(ViewportToWorldPoint(viewport, view, projection), p, 2e-3f * (1.0f + viewport.z)))
+            << p;
     }
     // Orthographic cameras (the HUD's) round trip too.
     const Matrix4x4 ortho = Matrix4x4::Ortho(-8, 8, -4.5f, 4.5f, 0.3f, 100);

@@ -28,34 +28,44 @@ TEST(MathQuaternion, AxisRotationsFollowTheLeftHandedFrame) {
 
 TEST(MathQuaternion, EulerAppliesZThenXThenY) {
     const float table[][3] = {
-        {30, 30, 0}, {10, 20, 30}, {-45, 120, 60}, {90, 0, 0}, {90, 45, 30}, {-90, 10, 20},
-        {170, -30, 5}, {0, 0, 0}, {359, 1, 180}, {45, 45, 45},
+        {30, 30, 0},   {10, 20, 30},  {-45, 120, 60}, {90, 0, 0},    {90, 45, 30},
+        {-90, 10, 20}, {170, -30, 5}, {0, 0, 0},      {359, 1, 180}, {45, 45, 45},
     };
     for (const auto& e : table) {
         const Quaternion q = Quaternion::Euler(e[0], e[1], e[2]);
-        EXPECT_TRUE(SameRotation(q, EulerByAxes(e[0], e[1], e[2]), 1e-3f)) << e[0] << "," << e[1] << "," << e[2];
+        EXPECT_TRUE(SameRotation(q, EulerByAxes(e[0], e[1], e[2]), 1e-3f))
+            << e[0] << "," << e[1] << "," << e[2];
         EXPECT_TRUE(SameRotation(Quaternion::Euler(Vector3(e[0], e[1], e[2])), q, 1e-3f));
         // Order matters: the same angles applied x, y, z give something else for most rows.
     }
-    const Quaternion xyz = Quaternion::AngleAxis(10, Vector3::right()) * Quaternion::AngleAxis(20, Vector3::up()) *
+    const Quaternion xyz = Quaternion::AngleAxis(10, Vector3::right()) *
+                           Quaternion::AngleAxis(20, Vector3::up()) *
                            Quaternion::AngleAxis(30, Vector3::forward());
     EXPECT_FALSE(SameRotation(Quaternion::Euler(10, 20, 30), xyz, 0.5f));
 }
 
 TEST(MathQuaternion, EulerAnglesReadBackInZeroTo360) {
-    struct Case { Vector3 in, out; };
+    struct Case {
+        Vector3 in, out;
+    };
     const Case cases[] = {
-        {{30, 30, 0}, {30, 30, 0}},       {{-30, 0, 0}, {330, 0, 0}},
-        {{0, -90, 0}, {0, 270, 0}},       {{10, 20, 30}, {10, 20, 30}},
-        {{0, 0, -45}, {0, 0, 315}},       {{0, 720 + 15, 0}, {0, 15, 0}},
+        {{30, 30, 0}, {30, 30, 0}},
+        {{-30, 0, 0}, {330, 0, 0}},
+        {{0, -90, 0}, {0, 270, 0}},
+        {{10, 20, 30}, {10, 20, 30}},
+        {{0, 0, -45}, {0, 0, 315}},
+        {{0, 720 + 15, 0}, {0, 15, 0}},
         // Pitch past vertical comes back as pitch < 90 with yaw and roll flipped.
-        {{100, 0, 0}, {80, 180, 180}},    {{-100, 0, 0}, {280, 180, 180}},
-        {{89, 45, 0}, {89, 45, 0}},       {{-0.00001f, 0, 0}, {0, 0, 0}},
+        {{100, 0, 0}, {80, 180, 180}},
+        {{-100, 0, 0}, {280, 180, 180}},
+        {{89, 45, 0}, {89, 45, 0}},
+        {{-0.00001f, 0, 0}, {0, 0, 0}},
         {{0, 0, 0}, {0, 0, 0}},
     };
     for (const auto& c : cases) {
         const Vector3 e = Quaternion::Euler(c.in).eulerAngles();
-        EXPECT_TRUE(SameAngle(e.x, c.out.x, 2e-3f) && SameAngle(e.y, c.out.y, 2e-3f) && SameAngle(e.z, c.out.z, 2e-3f))
+        EXPECT_TRUE(SameAngle(e.x, c.out.x, 2e-3f) && SameAngle(e.y, c.out.y, 2e-3f) &&
+                    SameAngle(e.z, c.out.z, 2e-3f))
             << c.in << " read back " << e << ", expected " << c.out;
         // Whole-degree authoring survives a read back and round.
         EXPECT_EQ(engine::Mathf::RoundToInt(e.y), engine::Mathf::RoundToInt(c.out.y)) << c.in;
@@ -71,10 +81,15 @@ TEST(MathQuaternion, WholeDegreeAnglesReadBackAsTheSameIntegers) {
     for (int x : {-80, -45, -1, 0, 1, 30, 89}) {
         for (int y : {0, 1, 90, 179, 180, 181, 270, 359, -30}) {
             for (int z : {0, 1, 90, 180, 270, 359}) {
-                const Vector3 e = Quaternion::Euler(static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)).eulerAngles();
-                EXPECT_EQ(engine::Mathf::RoundToInt(e.x), wrap(x)) << x << "," << y << "," << z << " -> " << e;
-                EXPECT_EQ(engine::Mathf::RoundToInt(e.y), wrap(y)) << x << "," << y << "," << z << " -> " << e;
-                EXPECT_EQ(engine::Mathf::RoundToInt(e.z), wrap(z)) << x << "," << y << "," << z << " -> " << e;
+                const Vector3 e =
+                    Quaternion::Euler(static_cast<float>(x), static_cast<float>(y), static_cast<float>(z))
+                        .eulerAngles();
+                EXPECT_EQ(engine::Mathf::RoundToInt(e.x), wrap(x))
+                    << x << "," << y << "," << z << " -> " << e;
+                EXPECT_EQ(engine::Mathf::RoundToInt(e.y), wrap(y))
+                    << x << "," << y << "," << z << " -> " << e;
+                EXPECT_EQ(engine::Mathf::RoundToInt(e.z), wrap(z))
+                    << x << "," << y << "," << z << " -> " << e;
             }
         }
     }
@@ -82,13 +97,15 @@ TEST(MathQuaternion, WholeDegreeAnglesReadBackAsTheSameIntegers) {
 
 TEST(MathQuaternion, EulerAnglesRoundTripIncludingStraightUpAndDown) {
     const float table[][3] = {
-        {90, 0, 0}, {90, 30, 40}, {-90, 30, 40}, {270, 10, 0}, {89.99f, 10, 20}, {-89.99f, 200, 5},
-        {45, 300, 170}, {0, 180, 180}, {12.5f, 0.001f, 359.999f},
+        {90, 0, 0},     {90, 30, 40},     {-90, 30, 40},
+        {270, 10, 0},   {89.99f, 10, 20}, {-89.99f, 200, 5},
+        {45, 300, 170}, {0, 180, 180},    {12.5f, 0.001f, 359.999f},
     };
     for (const auto& t : table) {
         const Quaternion q = Quaternion::Euler(t[0], t[1], t[2]);
         const Vector3 e = q.eulerAngles();
-        EXPECT_TRUE(SameRotation(Quaternion::Euler(e), q, 0.05f)) << t[0] << "," << t[1] << "," << t[2] << " -> " << e;
+        EXPECT_TRUE(SameRotation(Quaternion::Euler(e), q, 0.05f))
+            << t[0] << "," << t[1] << "," << t[2] << " -> " << e;
     }
     // Looking straight up or down puts the whole vertical turn into y.
     const Vector3 up = Quaternion::Euler(90, 30, 0).eulerAngles();
@@ -123,8 +140,9 @@ TEST(MathQuaternion, LookRotation) {
 
 TEST(MathQuaternion, FromToRotation) {
     const std::pair<Vector3, Vector3> pairs[] = {
-        {{1, 0, 0}, {0, 1, 0}}, {{0, 0, 1}, {0, 0, -1}}, {{1, 0, 0}, {-1, 0, 0}}, {{1, 2, 3}, {-2, 0.5f, 1}},
-        {{0, 3, 0}, {0, 1, 0}}, {{0, 1, 0}, {0, -1, 0}}, {{1, 1, 1}, {-1, -1, -1}},
+        {{1, 0, 0}, {0, 1, 0}},     {{0, 0, 1}, {0, 0, -1}}, {{1, 0, 0}, {-1, 0, 0}},
+        {{1, 2, 3}, {-2, 0.5f, 1}}, {{0, 3, 0}, {0, 1, 0}},  {{0, 1, 0}, {0, -1, 0}},
+        {{1, 1, 1}, {-1, -1, -1}},
     };
     for (const auto& [from, to] : pairs) {
         const Quaternion q = Quaternion::FromToRotation(from, to);
@@ -147,10 +165,12 @@ TEST(MathQuaternion, SlerpAndLerp) {
     EXPECT_NEAR(Quaternion::Angle(a, mid) * 2, Quaternion::Angle(a, b), 1e-2f);
 
     const Quaternion turn = Quaternion::AngleAxis(40, Vector3::up());
-    EXPECT_TRUE(SameRotation(Quaternion::SlerpUnclamped(Quaternion::identity(), turn, 2), Quaternion::AngleAxis(80, Vector3::up())));
+    EXPECT_TRUE(SameRotation(Quaternion::SlerpUnclamped(Quaternion::identity(), turn, 2),
+                             Quaternion::AngleAxis(80, Vector3::up())));
     // The short way round even when the signs disagree.
     const Quaternion negated(-turn.x, -turn.y, -turn.z, -turn.w);
-    EXPECT_TRUE(SameRotation(Quaternion::Slerp(Quaternion::identity(), negated, 0.5f), Quaternion::AngleAxis(20, Vector3::up())));
+    EXPECT_TRUE(SameRotation(Quaternion::Slerp(Quaternion::identity(), negated, 0.5f),
+                             Quaternion::AngleAxis(20, Vector3::up())));
 }
 
 TEST(MathQuaternion, InverseAngleAxisAndRotateTowards) {

@@ -9,12 +9,14 @@
 
 namespace mathtest {
 
-inline ::testing::AssertionResult Near(const engine::Vector3& a, const engine::Vector3& b, float tol = 1e-4f) {
+inline ::testing::AssertionResult Near(const engine::Vector3& a, const engine::Vector3& b,
+                                       float tol = 1e-4f) {
     if (engine::Vector3::Distance(a, b) <= tol) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << a << " vs " << b << " (tolerance " << tol << ")";
 }
 
-inline ::testing::AssertionResult Near(const engine::Vector2& a, const engine::Vector2& b, float tol = 1e-4f) {
+inline ::testing::AssertionResult Near(const engine::Vector2& a, const engine::Vector2& b,
+                                       float tol = 1e-4f) {
     if (engine::Vector2::Distance(a, b) <= tol) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << a << " vs " << b << " (tolerance " << tol << ")";
 }

@@ -91,7 +91,8 @@ TEST(MathVector, SmoothDampStopsAtTarget) {
     }
     EXPECT_TRUE(Near(value, target, 1e-3f));
     Vector2 v2, vel2;
-    for (int i = 0; i < 600; ++i) v2 = Vector2::SmoothDamp(v2, Vector2(5, 5), vel2, 0.25f, 1.0f, 1.0f / 60.0f);
+    for (int i = 0; i < 600; ++i)
+        v2 = Vector2::SmoothDamp(v2, Vector2(5, 5), vel2, 0.25f, 1.0f, 1.0f / 60.0f);
     EXPECT_TRUE(Near(v2, Vector2(5, 5), 1e-3f));
 }
 

@@ -7,15 +7,22 @@
 using engine::Mathf;
 
 TEST(Mathf, ClampTestsMinBeforeMax) {
-    struct Case { float value, min, max, expected; };
+    struct Case {
+        float value, min, max, expected;
+    };
     const Case cases[] = {
-        {5.0f, 0.0f, 10.0f, 5.0f},   {-1.0f, 0.0f, 10.0f, 0.0f}, {11.0f, 0.0f, 10.0f, 10.0f},
+        {5.0f, 0.0f, 10.0f, 5.0f},
+        {-1.0f, 0.0f, 10.0f, 0.0f},
+        {11.0f, 0.0f, 10.0f, 10.0f},
         // min > max: below min gives min, everything else gives max.
-        {5.0f, 10.0f, 0.0f, 10.0f},  {-1.0f, 10.0f, 0.0f, 10.0f}, {20.0f, 10.0f, 0.0f, 0.0f},
+        {5.0f, 10.0f, 0.0f, 10.0f},
+        {-1.0f, 10.0f, 0.0f, 10.0f},
+        {20.0f, 10.0f, 0.0f, 0.0f},
         {10.0f, 10.0f, 0.0f, 0.0f},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(Mathf::Clamp(c.value, c.min, c.max), c.expected) << c.value << " in [" << c.min << ", " << c.max << "]";
+        EXPECT_EQ(Mathf::Clamp(c.value, c.min, c.max), c.expected)
+            << c.value << " in [" << c.min << ", " << c.max << "]";
         EXPECT_EQ(Mathf::Clamp(static_cast<int>(c.value), static_cast<int>(c.min), static_cast<int>(c.max)),
                   static_cast<int>(c.expected));
     }
@@ -28,10 +35,13 @@ TEST(Mathf, ClampTestsMinBeforeMax) {
 }
 
 TEST(Mathf, RoundingHalvesGoToEven) {
-    struct Case { float value; int expected; };
+    struct Case {
+        float value;
+        int expected;
+    };
     const Case cases[] = {
-        {0.5f, 0}, {1.5f, 2}, {2.5f, 2}, {3.5f, 4}, {-0.5f, 0}, {-1.5f, -2}, {-2.5f, -2},
-        {0.49999997f, 0}, {2.6f, 3}, {-2.6f, -3}, {1.0f, 1}, {-7.0f, -7},
+        {0.5f, 0},   {1.5f, 2},        {2.5f, 2}, {3.5f, 4},   {-0.5f, 0}, {-1.5f, -2},
+        {-2.5f, -2}, {0.49999997f, 0}, {2.6f, 3}, {-2.6f, -3}, {1.0f, 1},  {-7.0f, -7},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Mathf::RoundToInt(c.value), c.expected) << c.value;
@@ -59,24 +69,29 @@ TEST(Mathf, SignOfZeroIsPositive) {
 }
 
 TEST(Mathf, RepeatPingPongDeltaAngle) {
-    struct Case { float t, length, repeat, pingPong; };
+    struct Case {
+        float t, length, repeat, pingPong;
+    };
     const Case cases[] = {
-        {0.0f, 3.0f, 0.0f, 0.0f},   {2.0f, 3.0f, 2.0f, 2.0f},  {3.0f, 3.0f, 0.0f, 3.0f},
-        {4.0f, 3.0f, 1.0f, 2.0f},   {7.5f, 3.0f, 1.5f, 1.5f},  {-1.0f, 3.0f, 2.0f, 1.0f},
-        {-4.0f, 3.0f, 2.0f, 2.0f},  {370.0f, 360.0f, 10.0f, 350.0f},
+        {0.0f, 3.0f, 0.0f, 0.0f},  {2.0f, 3.0f, 2.0f, 2.0f},        {3.0f, 3.0f, 0.0f, 3.0f},
+        {4.0f, 3.0f, 1.0f, 2.0f},  {7.5f, 3.0f, 1.5f, 1.5f},        {-1.0f, 3.0f, 2.0f, 1.0f},
+        {-4.0f, 3.0f, 2.0f, 2.0f}, {370.0f, 360.0f, 10.0f, 350.0f},
     };
     for (const auto& c : cases) {
         EXPECT_NEAR(Mathf::Repeat(c.t, c.length), c.repeat, 1e-4f) << c.t;
         EXPECT_NEAR(Mathf::PingPong(c.t, c.length), c.pingPong, 1e-4f) << c.t;
     }
 
-    struct AngleCase { float current, target, delta; };
+    struct AngleCase {
+        float current, target, delta;
+    };
     const AngleCase angles[] = {
-        {0.0f, 90.0f, 90.0f},  {0.0f, 270.0f, -90.0f}, {350.0f, 10.0f, 20.0f}, {10.0f, 350.0f, -20.0f},
-        {0.0f, 180.0f, 180.0f}, {0.0f, -180.0f, 180.0f}, {720.0f, 0.0f, 0.0f},  {-90.0f, 90.0f, 180.0f},
+        {0.0f, 90.0f, 90.0f},   {0.0f, 270.0f, -90.0f},  {350.0f, 10.0f, 20.0f}, {10.0f, 350.0f, -20.0f},
+        {0.0f, 180.0f, 180.0f}, {0.0f, -180.0f, 180.0f}, {720.0f, 0.0f, 0.0f},   {-90.0f, 90.0f, 180.0f},
     };
     for (const auto& a : angles) {
-        EXPECT_NEAR(Mathf::DeltaAngle(a.current, a.target), a.delta, 1e-4f) << a.current << " -> " << a.target;
+        EXPECT_NEAR(Mathf::DeltaAngle(a.current, a.target), a.delta, 1e-4f)
+            << a.current << " -> " << a.target;
     }
     EXPECT_NEAR(Mathf::LerpAngle(350.0f, 10.0f, 0.5f), 360.0f, 1e-4f);
     EXPECT_NEAR(Mathf::MoveTowardsAngle(350.0f, 10.0f, 5.0f), 355.0f, 1e-4f);
@@ -144,10 +159,15 @@ TEST(Mathf, Approximately) {
 }
 
 TEST(Mathf, PowersOfTwo) {
-    struct Case { int value; bool isPower; int next; int closest; };
+    struct Case {
+        int value;
+        bool isPower;
+        int next;
+        int closest;
+    };
     const Case cases[] = {
-        {1, true, 1, 1},   {2, true, 2, 2},     {3, false, 4, 4},   {5, false, 8, 4},
-        {6, false, 8, 8},  {64, true, 64, 64},  {100, false, 128, 128}, {1000, false, 1024, 1024},
+        {1, true, 1, 1},  {2, true, 2, 2},    {3, false, 4, 4},       {5, false, 8, 4},
+        {6, false, 8, 8}, {64, true, 64, 64}, {100, false, 128, 128}, {1000, false, 1024, 1024},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Mathf::IsPowerOfTwo(c.value), c.isPower) << c.value;
