@@ -1,10 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <type_traits>
 
 #include "engine/core/math/Mathf.h"
 
 using engine::Mathf;
+
+// Mixed int / float arguments pick float, pure ints stay int.
+static_assert(std::is_same_v<decltype(Mathf::Max(1, 2.0f)), float>);
+static_assert(std::is_same_v<decltype(Mathf::Clamp(0.5f, 0, 1)), float>);
+static_assert(std::is_same_v<decltype(Mathf::Clamp(5, 0, 3)), int>);
+static_assert(Mathf::Clamp(5, 0, 3) == 3);
 
 TEST(Mathf, ClampTestsMinBeforeMax) {
     struct Case {
