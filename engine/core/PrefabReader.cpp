@@ -165,6 +165,13 @@ bool PrefabReader::ParseRef(const Json& j, std::string& path, std::string& type)
     return false;
 }
 
+std::vector<Component*> PrefabReader::ComponentsOf(Object* o) {
+    std::vector<Component*> out;
+    if (auto* go = dynamic_cast<GameObject*>(o))
+        for (const auto& c : go->components()) out.push_back(c.get());
+    return out;
+}
+
 Object* PrefabReader::Resolve(const std::string& path, const std::string& type) const {
     if (!root_) return nullptr;
     Transform* t = path.empty() ? root_->transform() : root_->transform()->Find(path);

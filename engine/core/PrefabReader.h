@@ -47,7 +47,11 @@ public:
         if (!ParseRef(j, path, type)) return;
         fixups_.push_back([this, slot, path, type] {
             Object* o = Resolve(path, type);
-            slot->Reset(o ? dynamic_cast<T*>(o) : nullptr);
+            T* found = o ? dynamic_cast<T*>(o) : nullptr;
+            if (!found && o)
+                for (Component* c : ComponentsOf(o))
+                    if ((found = dynamic_cast<T*>(c))) break;
+            slot->Reset(found);
             if (!slot->get()) Warn("reference \"" + path + "\" (" + type + ") not found");
         });
     }
@@ -59,6 +63,8 @@ public:
     }
 
     const std::string& source() const { return source_; }
+    // The components of `o` when it is a game object (empty otherwise).
+    static std::vector<Component*> ComponentsOf(Object* o);
     void Warn(const std::string& message) const;
 
 private:

@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/MonoBehaviour.h"
+
+using namespace engine;
+
+namespace {
+
+class Runner : public MonoBehaviour {
+public:
+    std::vector<std::string> log;
+    bool flag = false;
+    std::shared_ptr<AsyncOperation> op;
+
+    Coroutine Seconds(float s) {
+        log.push_back("begin");
+        co_await WaitForSeconds(s);
+        log.push_back("after " + std::to_string(Time::frameCount()));
+    }
+    Coroutine Realtime(float s) {
+        co_await WaitForSecondsRealtime(s);
+        log.push_back("real");
+    }
+    Coroutine Frames() {
+        log.push_back("f" + std::to_string(Time::frameCount()));
+        co_await NextFrame();
+        log.push_back("f" + std::to_string(Time::frameCount()));
+        co_await NextFrame();
+        log.push_back("f" + std::to_string(Time::frameCount()));
+    }
+    Coroutine Child() {
+        log.push_back("child start");
+        co_await NextFrame();
+        log.push_back("child end");
+    }
+    Coroutine Parent() {
+        log.push_back("parent start");
+        co_await Child();
+        log.push_back("parent end");
+    }
+    Coroutine Until() {
+        co_await WaitUntil([this] { return flag; });
+        log.push_back("until");
+    }
+    Coroutine Op() {
+        co_await Await(op);
+        log.push_back(op->failed() ? "op failed" : "op done");
+    }
+    Coroutine EndOfFrame() {
+        co_await WaitForEndOfFrame();
+        log.push_back("eof");
+    }
+    Coroutine Fixed() {
+        co_await WaitForFixedUpdate();
+        log.push_back("fixed");
+    }
+    void Awake() override {
+        RegisterMethod("Ping", [this] { log.push_back("ping " + std::to_string(Time::frameCount())); });
+    }
+};
+
+struct RoutineFixture : ::testing::Test {
+    Engine engine{EngineOptions{0.1f}};
+    Runner* r = nullptr;
+    void SetUp() override { r = GameObject::Create("runner")->AddComponent<Runner>(); }
+    bool Has(const std::string& s) const { return std::find(r->log.begin(), r->log.end(), s) != r->log.end(); }
+};
+
+}  // namespace
+
+TEST_F(RoutineFixture, RunsToFirstSuspensionAtOnceThenEachFrame) {
+    r->StartCoroutine(r->Frames());
+    EXPECT_EQ(r->log, (std::vector<std::string>{"f0"}));
+    engine.Step();
+    engine.Step();
+    EXPECT_EQ(r->log, (std::vector<std::string>{"f0", "f1", "f2"}));
+}
+
+TEST_F(RoutineFixture, SecondsFollowScaledTimeAndFreezeAtTimeScaleZero) {
+    r->StartCoroutine(r->Seconds(0.25f));
+    r->StartCoroutine(r->Realtime(0.25f));
+    Time::SetTimeScale(0.0f);
+    engine.RunFrames(10);
+    EXPECT_FALSE(Has("after 3")) << "scaled wait must not end while time is frozen";
+    EXPECT_TRUE(Has("real"));
+    Time::SetTimeScale(1.0f);
+    engine.RunFrames(3);
+    EXPECT_EQ(r->log.back(), "after 13");
+}
+
+TEST_F(RoutineFixture, AwaitingARoutineWaitsForItsEnd) {
+    r->StartCoroutine(r->Parent());
+    EXPECT_EQ(r->log, (std::vector<std::string>{"parent start", "child start"}));
+    engine.Step();
+    engine.Step();
+    EXPECT_EQ(r->log, (std::vector<std::string>{"parent start", "child start", "child end", "parent end"}));
+}
+
+TEST_F(RoutineFixture, PredicatesOperationsEndOfFrameAndFixedStep) {
+    r->op = std::make_shared<AsyncOperation>();
+    r->StartCoroutine(r->Until());
+    r->StartCoroutine(r->Op());
+    r->StartCoroutine(r->EndOfFrame());
+    r->StartCoroutine(r->Fixed());
+    engine.Step();
+    EXPECT_TRUE(Has("eof"));
+    EXPECT_TRUE(Has("fixed"));
+    EXPECT_FALSE(Has("until"));
+    r->flag = true;
+    r->op->Fail("boom");
+    engine.Step();
+    EXPECT_TRUE(Has("until"));
+    EXPECT_TRUE(Has("op failed"));
+}
+
+TEST_F(RoutineFixture, RoutinesEndWithTheirOwnerOrItsDeactivation) {
+    r->StartCoroutine(r->Frames());
+    r->gameObject()->SetActive(false);
+    r->gameObject()->SetActive(true);
+    engine.RunFrames(3);
+    EXPECT_EQ(r->log, (std::vector<std::string>{"f0"}));
+
+    r->StartCoroutine(r->Seconds(0.05f));
+    Object::Destroy(r->gameObject());
+    engine.RunFrames(3);  // must not resume into a freed object
+    EXPECT_EQ(engine.coroutines().Count(), 0u);
+}
+
+TEST_F(RoutineFixture, StopCoroutineEndsOnlyThatRoutine) {
+    auto a = r->StartCoroutine(r->Frames());
+    r->StartCoroutine(r->Until());
+    r->StopCoroutine(a);
+    r->flag = true;
+    engine.RunFrames(2);
+    EXPECT_EQ(r->log, (std::vector<std::string>{"f0", "until"}));
+}
+
+TEST_F(RoutineFixture, InvokeByNameOnScaledTime) {
+    r->Invoke("Ping", 0.25f);
+    EXPECT_TRUE(r->IsInvoking("Ping"));
+    engine.RunFrames(2);
+    EXPECT_TRUE(r->log.empty());
+    engine.RunFrames(1);
+    EXPECT_EQ(r->log, (std::vector<std::string>{"ping 3"}));
+    EXPECT_FALSE(r->IsInvoking("Ping"));
+}
+
+TEST_F(RoutineFixture, InvokeRepeatingUntilCancelledAndUnknownNamesLogged) {
+    r->InvokeRepeating("Ping", 0.1f, 0.2f);
+    engine.RunFrames(5);  // t = 0.1, 0.3, 0.5
+    EXPECT_EQ(r->log.size(), 3u);
+    r->CancelInvoke("Ping");
+    engine.RunFrames(5);
+    EXPECT_EQ(r->log.size(), 3u);
+
+    LogCapture capture;
+    r->Invoke("Missing", 0.0f);
+    engine.Step();
+    EXPECT_TRUE(capture.Contains("Missing"));
+}
+
+TEST_F(RoutineFixture, InvokeStopsWhenOwnerDestroyedAndFreezesAtTimeScaleZero) {
+    Time::SetTimeScale(0.0f);
+    r->Invoke("Ping", 0.1f);
+    engine.RunFrames(5);
+    EXPECT_TRUE(r->log.empty());
+    Time::SetTimeScale(1.0f);
+    Object::Destroy(r->gameObject());
+    engine.RunFrames(5);
+    SUCCEED();
+}

@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/core/Addressables.h"
+#include "engine/core/AssetPaths.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Instantiate.h"
+#include "engine/core/Log.h"
+#include "engine/core/MonoBehaviour.h"
+#include "engine/core/PrefabLibrary.h"
+#include "engine/core/PrefabReader.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string>* gEvents = nullptr;
+
+class Marker : public MonoBehaviour {
+public:
+    std::string label;
+    Ref<Transform> buddy;
+    void Awake() override {
+        if (gEvents) gEvents->push_back("awake " + gameObject()->name);
+    }
+    void OnDestroy() override {
+        if (gEvents) gEvents->push_back("destroy " + gameObject()->name);
+    }
+    void Deserialize(const Json& f, PrefabReader& reader) override {
+        label = f.value("label", std::string());
+        if (f.contains("buddy")) reader.ReadRef(f["buddy"], buddy);
+    }
+};
+
+struct SceneFixture : ::testing::Test {
+    Engine engine;
+    std::vector<std::string> events;
+    std::filesystem::path root;
+    std::vector<std::filesystem::path> savedRoots;
+    void SetUp() override {
+        gEvents = &events;
+        ComponentRegistry::Instance().Register<Marker>("Marker");
+        savedRoots = AssetPaths::Roots();
+        root = std::filesystem::temp_directory_path() / ("moto-scene-test-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(root / "UI/Prefabs");
+        AssetPaths::SetRoots({root});
+        SceneManager::RegisterScene("A", [](Scene&) {
+            GameObject::Create("inA")->AddComponent<Marker>()->label = "a";
+        });
+        SceneManager::RegisterScene("B", [](Scene&) {
+            GameObject::Create("inB")->AddComponent<Marker>()->label = "b";
+        });
+    }
+    void TearDown() override {
+        gEvents = nullptr;
+        AssetPaths::SetRoots(savedRoots);
+        std::filesystem::remove_all(root);
+    }
+    void Write(const std::string& rel, const std::string& text) {
+        std::ofstream(root / rel) << text;
+    }
+};
+
+}  // namespace
+
+TEST_F(SceneFixture, SingleLoadDestroysOldSceneBeforeBuildingNewOne) {
+    SceneManager::LoadScene("A");
+    engine.Step();
+    GameObject* keeper = GameObject::Create("keeper");
+    Object::DontDestroyOnLoad(keeper);
+    events.clear();
+    auto op = SceneManager::LoadSceneAsync("B");
+    EXPECT_FALSE(op->isDone());
+    engine.Step();
+    EXPECT_TRUE(op->isDone());
+    EXPECT_EQ(events, (std::vector<std::string>{"destroy inA", "awake inB"}));
+    EXPECT_EQ(SceneManager::GetActiveScene()->name(), "B");
+    EXPECT_NE(GameObject::Find("keeper"), nullptr);
+    EXPECT_EQ(GameObject::Find("inA"), nullptr);
+}
+
+TEST_F(SceneFixture, UnknownSceneFailsTheOperationWithALogLine) {
+    LogCapture capture;
+    auto op = SceneManager::LoadSceneAsync("Nowhere");
+    EXPECT_TRUE(op->isDone());
+    EXPECT_TRUE(op->failed());
+    EXPECT_TRUE(capture.Contains("Nowhere"));
+}
+
+TEST_F(SceneFixture, AdditiveLoadKeepsOthersAndUnloadRemovesOnlyItsObjects) {
+    SceneManager::LoadScene("A");
+    engine.Step();
+    SceneManager::LoadSceneAsync("B", LoadSceneMode::Additive);
+    engine.Step();
+    EXPECT_NE(GameObject::Find("inA"), nullptr);
+    EXPECT_NE(GameObject::Find("inB"), nullptr);
+    SceneManager::UnloadSceneAsync("B");
+    engine.Step();
+    EXPECT_NE(GameObject::Find("inA"), nullptr);
+    EXPECT_EQ(GameObject::Find("inB"), nullptr);
+}
+
+TEST_F(SceneFixture, PrefabLoadsResolvesReferencesAndNestsPrefabs) {
+    Write("UI/Prefabs/Label.prefab", R"({"name": "Label", "components": [{"type": "Marker", "label": "inner"}]})");
+    Write("UI/Prefabs/Box.prefab", R"({
+        "name": "Box", "layer": 5,
+        "components": [{"type": "Marker", "label": "box", "buddy": {"ref": "frame/ok"}}],
+        "children": [
+            {"name": "frame", "transform": {"position": [1, 2, 0]},
+             "children": [{"prefab": "UI/Prefabs/Label", "name": "ok"}]}
+        ]})");
+    Ref<GameObject> prefab = PrefabLibrary::Load("UI/Prefabs/Box");
+    ASSERT_TRUE(prefab);
+    EXPECT_TRUE(events.empty()) << "prefab assets run no callbacks";
+    EXPECT_EQ(GameObject::Find("Box"), nullptr) << "prefab assets are not scene objects";
+    GameObject* box = Instantiate(prefab);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->layer(), 5);
+    auto* m = box->GetComponent<Marker>();
+    ASSERT_TRUE(m->buddy);
+    EXPECT_EQ(m->buddy->gameObject()->name, "ok");
+    EXPECT_TRUE(m->buddy->IsChildOf(box->transform())) << "the reference points into the copy";
+    EXPECT_EQ(box->transform()->Find("frame")->localPosition(), Vector3(1, 2, 0));
+    EXPECT_EQ(m->buddy->GetComponent<Marker>()->label, "inner");
+    EXPECT_EQ(events, (std::vector<std::string>{"awake Box", "awake ok"}));
+}
+
+TEST_F(SceneFixture, AddressableLoadCompletesInALaterFrameAndSkipsDeadOwners) {
+    Write("UI/Prefabs/RedeemBox.prefab", R"({"name": "RedeemBox"})");
+    auto op = Addressables::LoadPrefabAsync("Assets/Game/Resources_moved/UI/Prefabs/RedeemBox.prefab");
+    GameObject* owner = GameObject::Create("owner");
+    int calls = 0;
+    op->Completed([&](PrefabLoad&) { ++calls; }, owner->LifetimeToken());
+    EXPECT_FALSE(op->isDone());
+    Object::DestroyImmediate(owner);
+    engine.Step();
+    EXPECT_TRUE(op->isDone());
+    EXPECT_TRUE(op->result);
+    EXPECT_EQ(calls, 0);
+
+    LogCapture capture;
+    auto missing = Addressables::LoadPrefabAsync("Assets/Game/Resources_moved/UI/Prefabs/Nope.prefab");
+    engine.Step();
+    EXPECT_TRUE(missing->failed());
+    EXPECT_TRUE(capture.Contains("Nope"));
+}
+
+TEST_F(SceneFixture, MalformedPrefabsAreLoggedNotFatal) {
+    Write("UI/Prefabs/Bad.prefab", "{ not json");
+    Write("UI/Prefabs/Odd.prefab", R"({"name": "Odd", "components": [{"type": "NoSuchThing"}, 5], "children": [3]})");
+    LogCapture capture;
+    EXPECT_FALSE(PrefabLibrary::Load("UI/Prefabs/Bad"));
+    auto odd = PrefabLibrary::Load("UI/Prefabs/Odd");
+    ASSERT_TRUE(odd);
+    EXPECT_TRUE(capture.Contains("NoSuchThing"));
+    EXPECT_FALSE(PrefabLibrary::Load("../etc/passwd"));
+}
