@@ -17,7 +17,8 @@ namespace engine {
 class Files {
 public:
     // The persistent data folder (created when set or first used). Defaults to
-    // $MOTO_DATA_DIR, else $XDG_DATA_HOME/moto, else ~/.local/share/moto.
+    // $MOTO_DATA_DIR, else $XDG_DATA_HOME/moto, else ~/.local/share/moto;
+    // setting an empty path goes back to that default.
     static void SetPersistentDataPath(const std::filesystem::path& path);
     static std::filesystem::path PersistentDataPath();
 

@@ -185,6 +185,7 @@ TEST_F(FilesTest, PersistentAndStreamingPaths) {
     Files::SetPersistentDataPath(data);
     EXPECT_EQ(Files::PersistentDataPath(), data);
     EXPECT_TRUE(Files::IsDirectory(data));
+    Files::SetPersistentDataPath({});  // later tests must not see a deleted folder
     EXPECT_EQ(Files::StreamingAssetsPath(), engine::AssetPaths::PrimaryRoot() / "StreamingAssets");
 }
 
