@@ -1,10 +1,19 @@
 #include "app/GameScenes.h"
 
+#include "app/AppComponents.h"
+#include "app/GameApplication.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "framework/SplashNode.h"
 
 void RegisterGameScenes() {
-    engine::SceneManager::RegisterScene("Launch", [](engine::Scene&) { engine::GameObject::Create("SplashNode"); });
+    RegisterAppComponents();
+    // The first scene: the splash, then the application object whose
+    // creation runs the start-up sequence (it finds the splash by name).
+    engine::SceneManager::RegisterScene("Launch", [](engine::Scene&) {
+        engine::GameObject::Create("SplashNode")->AddComponent<SplashNode>();
+        engine::GameObject::Create("GameApplication")->AddComponent<GameApplication>();
+    });
 }
 
 void StartFirstScene() { engine::SceneManager::LoadScene("Launch"); }

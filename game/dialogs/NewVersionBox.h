@@ -1,0 +1,27 @@
+#pragma once
+#include <string>
+
+#include "engine/core/MonoBehaviour.h"
+
+// The new-version prompt, offered when the remote parameters name a newer
+// version ("lastVersion": version, content, url).
+class NewVersionBox : public engine::MonoBehaviour {
+public:
+    // Shows the box for a newer remote version; a missing or bad entry is
+    // logged as "VersionUpgradeDialog => ..." and nothing is shown.
+    static NewVersionBox* Show();
+    // 1 when v2 is newer than v1, 0 when the texts are equal, -1 otherwise.
+    // Throws std::invalid_argument for a part that is not a number.
+    static int CompareVersion(const std::string& v1, const std::string& v2);
+
+    void Init(const std::string& content, const std::string& url);
+    void OnPressClose();
+    void OnPressUpgrade();
+
+    const std::string& content() const { return mContent; }
+    const std::string& url() const { return mUrl; }
+
+private:
+    std::string mContent;
+    std::string mUrl;
+};

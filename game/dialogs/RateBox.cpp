@@ -1,0 +1,16 @@
+#include "dialogs/RateBox.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+
+RateBox* RateBox::Create(std::function<void(bool)> chooseCallback) {
+    RateBox* box = engine::GameObject::Create("RatePanel")->AddComponent<RateBox>();
+    box->mChooseCallback = std::move(chooseCallback);
+    engine::Debug::Log("RateBox: asks whether the player likes the game");
+    return box;
+}
+
+void RateBox::Choose(bool likes) {
+    if (mChooseCallback) mChooseCallback(likes);
+    engine::Object::Destroy(gameObject());
+}

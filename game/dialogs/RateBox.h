@@ -1,0 +1,14 @@
+#pragma once
+#include <functional>
+
+#include "engine/core/MonoBehaviour.h"
+
+// The rating prompt: the callback receives true when the player likes the game.
+class RateBox : public engine::MonoBehaviour {
+public:
+    static RateBox* Create(std::function<void(bool)> chooseCallback);
+    void Choose(bool likes);
+
+private:
+    std::function<void(bool)> mChooseCallback;
+};

@@ -1,0 +1,10 @@
+#pragma once
+#include <string>
+
+#include "engine/core/MonoBehaviour.h"
+
+// The toast message. Until the UI layer lands it writes the message to the log.
+class Tips : public engine::MonoBehaviour {
+public:
+    static void Show(const std::string& text, float posY, int fontSize, float duration);
+};

@@ -1,0 +1,28 @@
+#pragma once
+#include "engine/core/MonoBehaviour.h"
+
+namespace engine {
+class Transform;
+}
+
+// The currency bar with its coin, gem and flag icons.
+class TokenBox : public engine::MonoBehaviour {
+public:
+    // The live bar, or a new one under `parent`.
+    static TokenBox* Create(engine::Transform* parent);
+    static TokenBox* instance();
+
+    void Show();
+    void Hide();
+    bool visible() const { return mVisible; }
+
+    engine::Transform* cccoinIconTransform() const;
+    engine::Transform* ccgemIconTransform() const;
+    engine::Transform* ccflagIconTransform() const;
+
+    void OnDestroy() override;
+
+private:
+    engine::Transform* Child(const char* name) const;
+    bool mVisible = true;
+};
