@@ -124,7 +124,7 @@ void SequenceTween::MoveTimeline(float to) {
             const float at = entries_[i].at;
             if (at > to) break;
             if (const auto child = entries_[i].tween) {
-                if (at + child->NestedDuration() < from) continue;  // already at its end
+                if (at + child->NestedDuration() <= from) continue;  // already at its end
                 child->GotoNested(to - at);
             } else if (at > from) {
                 if (!Fire(entries_[i].callback)) return;
