@@ -1,0 +1,50 @@
+#include "engine/core/TrailRenderer.h"
+
+#include "engine/core/Object.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/PrefabReader.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+
+namespace engine {
+
+void TrailRenderer::AddPosition(const Vector3& p) { points_.push_back({p, Time::time()}); }
+
+void TrailRenderer::OnEnable() {
+    if (emitting && transform() && points_.empty()) AddPosition(transform()->position());
+}
+
+void TrailRenderer::LateUpdate() {
+    const float now = Time::time();
+    while (!points_.empty() && now - points_.front().time > time) points_.pop_front();
+    if (emitting && transform()) {
+        const Vector3 p = transform()->position();
+        if (points_.empty() || (p - points_.back().position).sqrMagnitude() >= minVertexDistance * minVertexDistance)
+            AddPosition(p);
+    }
+    if (autodestruct && !emitting && points_.empty() && gameObject()) Object::Destroy(gameObject());
+}
+
+void TrailRenderer::Deserialize(const Json& f, PrefabReader& reader) {
+    auto num = [&](const char* key, float& out) {
+        if (f.contains(key) && f[key].is_number()) out = f[key].get<float>();
+    };
+    num("time", time);
+    num("minVertexDistance", minVertexDistance);
+    num("startWidth", startWidth);
+    num("endWidth", endWidth);
+    num("widthMultiplier", widthMultiplier);
+    if (f.contains("startColor")) startColor = reader.ReadColor(f["startColor"]);
+    if (f.contains("endColor")) endColor = reader.ReadColor(f["endColor"]);
+    if (f.contains("emitting") && f["emitting"].is_boolean()) emitting = f["emitting"].get<bool>();
+    if (f.contains("autodestruct") && f["autodestruct"].is_boolean()) autodestruct = f["autodestruct"].get<bool>();
+    if (f.contains("material")) {
+        if (f["material"].is_string())
+            sharedMaterial = Material::Load(f["material"].get<std::string>());
+        else if (f["material"].is_object())
+            sharedMaterial = Material::FromJson(f["material"], reader.source());
+    }
+    if (f.contains("enabled") && f["enabled"].is_boolean()) SetEnabled(f["enabled"].get<bool>());
+}
+
+}  // namespace engine
