@@ -1,0 +1,17 @@
+#pragma once
+#include "engine/physics/Collider.h"
+
+namespace engine {
+
+class BoxCollider : public Collider {
+public:
+    const Vector3& size() const { return size_; }
+    void SetSize(const Vector3& s);
+    ShapeDesc DescribeShape() const override;
+    void Deserialize(const Json& fields, PrefabReader& reader) override;
+
+private:
+    Vector3 size_ = Vector3::one();
+};
+
+}  // namespace engine

@@ -1,0 +1,68 @@
+#pragma once
+#include <limits>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/math/Vector3.h"
+#include "engine/physics/PhysicsTypes.h"
+#include "engine/physics/WorldLink.h"
+
+namespace engine {
+
+class Rigidbody;
+
+// Ties the rigid body on this object to connectedBody (or to the world when
+// none). The joint is made when both bodies are in the world; the pose at that
+// moment is its rest pose. anchor and axis are in this object's local space.
+class Joint : public Component {
+public:
+    Joint() = default;
+    Joint(const Joint&) = default;
+    ~Joint() override;
+
+    Ref<Rigidbody> connectedBody;
+    Vector3 anchor;
+    Vector3 axis = Vector3::right();
+    float breakForce = std::numeric_limits<float>::infinity();
+    bool enableCollision = false;
+
+    void Deserialize(const Json& fields, PrefabReader& reader) override;
+    void Awake() override;
+    void OnDestroy() override;
+
+    enum class Kind { Fixed, Hinge, Character };
+    virtual Kind kind() const = 0;
+
+private:
+    friend class detail::PhysicsWorldImpl;
+    detail::WorldLink<detail::JointState> state_;
+};
+
+class FixedJoint : public Joint {
+public:
+    Kind kind() const override { return Kind::Fixed; }
+};
+
+// Turns about axis, optionally within limits (degrees).
+class HingeJoint : public Joint {
+public:
+    bool useLimits = false;
+    JointLimits limits;
+    Kind kind() const override { return Kind::Hinge; }
+    void Deserialize(const Json& fields, PrefabReader& reader) override;
+};
+
+// Twists about axis within [lowTwistLimit, highTwistLimit] and swings inside
+// a cone (swing1 about swingAxis, swing2 about the third axis); for ragdolls.
+class CharacterJoint : public Joint {
+public:
+    Vector3 swingAxis = Vector3::up();
+    SoftJointLimit lowTwistLimit{-20.0f};
+    SoftJointLimit highTwistLimit{70.0f};
+    SoftJointLimit swing1Limit{40.0f};
+    SoftJointLimit swing2Limit{40.0f};
+    Kind kind() const override { return Kind::Character; }
+    void Deserialize(const Json& fields, PrefabReader& reader) override;
+};
+
+}  // namespace engine

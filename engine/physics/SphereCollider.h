@@ -1,0 +1,17 @@
+#pragma once
+#include "engine/physics/Collider.h"
+
+namespace engine {
+
+class SphereCollider : public Collider {
+public:
+    float radius() const { return radius_; }
+    void SetRadius(float r);
+    ShapeDesc DescribeShape() const override;
+    void Deserialize(const Json& fields, PrefabReader& reader) override;
+
+private:
+    float radius_ = 0.5f;
+};
+
+}  // namespace engine
