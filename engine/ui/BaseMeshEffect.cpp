@@ -1,0 +1,10 @@
+#include "engine/ui/BaseMeshEffect.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+Graphic* BaseMeshEffect::graphic() const { return GetComponent<Graphic>(); }
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+#pragma once
+#include "engine/core/Behaviour.h"
+
+namespace engine {
+
+class Transform;
+
+// Fades, locks or lets clicks through a whole branch. Alphas multiply down
+// the tree; a group with ignoreParentGroups starts a new chain.
+class CanvasGroup : public Behaviour {
+public:
+    float alpha = 1.0f;
+    bool interactable = true;
+    bool blocksRaycasts = true;
+    bool ignoreParentGroups = false;
+
+    // Combined values of the enabled groups on `t` and its parents.
+    static float GetAlpha(const Transform* t);
+    static bool IsInteractable(const Transform* t);
+    static bool BlocksRaycasts(const Transform* t);
+
+    void Deserialize(const Json& fields, PrefabReader& reader) override;
+};
+
+}  // namespace engine

@@ -1,0 +1,29 @@
+#include "engine/ui/RectMask2D.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/UiFields.h"
+
+namespace engine {
+
+RectTransform* RectMask2D::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+
+bool RectMask2D::IsRaycastLocationValid(const Vector2& sp, const Camera* cam) const {
+    if (!isActiveAndEnabled()) return true;
+    const RectTransform* rt = rectTransform();
+    Vector2 local;
+    if (!rt || !RectTransformUtility::ScreenPointToLocalPointInRectangle(rt, sp, cam, local)) return false;
+    const Rect r = rt->rect();
+    return local.x >= r.xMin() + padding.x && local.x <= r.xMax() - padding.z && local.y >= r.yMin() + padding.y &&
+           local.y <= r.yMax() - padding.w;
+}
+
+void RectMask2D::Deserialize(const Json& f, PrefabReader& reader) {
+    using namespace uifields;
+    if (Has(f, "padding")) padding = reader.ReadVector4(f["padding"]);
+    if (Has(f, "softness")) softness = reader.ReadVector2(f["softness"]);
+    Enabled(f, *this);
+}
+
+}  // namespace engine

@@ -1,0 +1,22 @@
+#pragma once
+#include "engine/core/Behaviour.h"
+#include "engine/core/math/Vector4.h"
+#include "engine/ui/ICanvasRaycastFilter.h"
+
+namespace engine {
+
+class RectTransform;
+
+// Clips the children to this rectangle (drawn with a scissor rectangle, no
+// graphic needed); points outside it do not reach them.
+class RectMask2D : public Behaviour, public ICanvasRaycastFilter {
+public:
+    Vector4 padding;  // left, bottom, right, top
+    Vector2 softness;
+
+    RectTransform* rectTransform() const;
+    bool IsRaycastLocationValid(const Vector2& screenPoint, const Camera* eventCamera) const override;
+    void Deserialize(const Json& fields, PrefabReader& reader) override;
+};
+
+}  // namespace engine

@@ -1,0 +1,19 @@
+#pragma once
+#include "engine/core/math/Color.h"
+#include "engine/core/math/Vector2.h"
+#include "engine/ui/BaseMeshEffect.h"
+
+namespace engine {
+
+// A tinted copy of the graphic's mesh drawn under it, moved by effectDistance.
+class Shadow : public BaseMeshEffect {
+public:
+    Color effectColor{0.0f, 0.0f, 0.0f, 0.5f};
+    Vector2 effectDistance{1.0f, -1.0f};
+    bool useGraphicAlpha = true;
+
+    void ModifyMesh(VertexHelper& vh) override;
+    void Deserialize(const Json& fields, PrefabReader& reader) override;
+};
+
+}  // namespace engine
