@@ -13,8 +13,10 @@
 #include "dialogs/RealNameBox.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Shader.h"
 #include "engine/core/prefs/PlayerPrefs.h"
 #include "framework/LoadingScene.h"
 #include "framework/SampleSound2D.h"
@@ -90,14 +92,15 @@ void GameApplication::Awake() {
     Step(8, "SDK start-up");
     SDKControllerBase::InitSDK();
 
-    // Touch input follows one finger; the input layer has no multi-touch mode to switch.
     Step(9, "single touch");
+    engine::Input::SetMultiTouchEnabled(false);
 
     Step(10, "local notifications");
     RegisterLocalNotification();
 
-    // No code enables the curved-shadow shader variant; the renderer starts with it off.
+    // Nothing switches it on again.
     Step(11, "shader keyword _CURVED_SHADOW off");
+    engine::Shader::DisableKeyword("_CURVED_SHADOW");
 
     Step(12, "social sign-in");
     Login();

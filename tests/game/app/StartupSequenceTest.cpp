@@ -7,7 +7,9 @@
 #include "data/config/MainTemplate.h"
 #include "data/state/TaskManager.h"
 #include "dialogs/RealNameBox.h"
+#include "engine/core/Input.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Shader.h"
 #include "framework/Sound2D.h"
 #include "framework/SampleSound2D.h"
 #include "services/OnlineTime.h"
@@ -33,6 +35,7 @@ class StartupSequenceTest : public AppFixture {};
 TEST_F(StartupSequenceTest, RunsTheFifteenStepsInOrderAndLeavesTheirEffects) {
     engine::LogCapture log;
     engine::Application::SetTargetFrameRate(30);
+    engine::Shader::EnableKeyword("_CURVED_SHADOW");
     GameApplication* app = StartApplication();
 
     EXPECT_EQ(StepOrder(log), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}));
@@ -56,6 +59,9 @@ TEST_F(StartupSequenceTest, RunsTheFifteenStepsInOrderAndLeavesTheirEffects) {
     EXPECT_TRUE(engine::CrashReport::exceptionHandlerEnabled());
     EXPECT_TRUE(engine::Analytics::started());
     EXPECT_EQ(engine::Analytics::channel(), "None");
+    // 9, 11
+    EXPECT_FALSE(engine::Input::multiTouchEnabled());
+    EXPECT_FALSE(engine::Shader::IsKeywordEnabled("_CURVED_SHADOW"));
     // 10, 12
     EXPECT_TRUE(engine::LocalNotifications::registered());
     EXPECT_EQ(engine::SocialSignIn::attempts(), 1);
