@@ -578,12 +578,13 @@ void PhysicsWorldImpl::RebuildBody(BodyState& bs) {
         shape->getAabb(btTransform::getIdentity(), mn, mx);
         btVector3 ext = (mx - mn) * 0.5f;
         float r = std::max(0.005f, std::min({ext.x(), ext.y(), ext.z()}));
-        b->setCcdMotionThreshold(r * 0.5f);
-        b->setCcdSweptSphereRadius(r * 0.9f);
+        bs.ccdRadius = r * 0.9f;
     } else {
-        b->setCcdMotionThreshold(0);
-        b->setCcdSweptSphereRadius(0);
+        bs.ccdRadius = 0.0f;
     }
+    // Bullet clamps only convex bodies; compounds get the same clamp in ClampFastMotion.
+    b->setCcdMotionThreshold(0);
+    b->setCcdSweptSphereRadius(0);
     world_->addRigidBody(b);
     bs.inWorld = true;
     if (dynamic) {
@@ -839,6 +840,51 @@ void PhysicsWorldImpl::IntegrateBody(BodyState& bs, float dt) {
     bs.preStepVelocity = FromBt(v);
 }
 
+namespace {
+
+class CcdCallback : public btCollisionWorld::ClosestConvexResultCallback {
+public:
+    CcdCallback(const PhysicsWorldImpl& w, const BodyState& bs, const btVector3& from, const btVector3& to)
+        : ClosestConvexResultCallback(from, to), world_(w), bs_(bs) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        auto* obj = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        if (obj == bs_.body.get() || !obj->hasContactResponse()) return false;
+        return world_.ObjectsMayCollide(bs_.body.get(), obj);
+    }
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
+        const bool compound = r.m_hitCollisionObject->getUserIndex() == kBodyObject;
+        ColliderState* cs = world_.Resolve(r.m_hitCollisionObject,
+                                           compound && r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1);
+        if (!cs || cs->builtTrigger) return m_closestHitFraction;
+        bool any = false;
+        for (const ColliderState* mine : bs_.solids) any = any || world_.CollidersMayCollide(mine, cs);
+        if (!any) return m_closestHitFraction;
+        return ClosestConvexResultCallback::addSingleResult(r, normalInWorldSpace);
+    }
+
+private:
+    const PhysicsWorldImpl& world_;
+    const BodyState& bs_;
+};
+
+}  // namespace
+
+void PhysicsWorldImpl::ClampFastMotion(BodyState& bs, const btVector3& start) {
+    btRigidBody* b = bs.body.get();
+    btTransform end = b->getWorldTransform();
+    const btVector3 motion = end.getOrigin() - start;
+    if (motion.length() <= bs.ccdRadius) return;
+    btSphereShape sphere(bs.ccdRadius);
+    btTransform from(end.getRotation(), start), to(end.getRotation(), end.getOrigin());
+    CcdCallback cb(*this, bs, start, end.getOrigin());
+    world_->convexSweepTest(&sphere, from, to, cb, 0.0f);
+    if (!cb.hasHit() || cb.m_closestHitFraction >= 1.0f) return;
+    end.setOrigin(start + motion * cb.m_closestHitFraction);
+    b->setWorldTransform(end);
+    b->setInterpolationWorldTransform(end);
+    world_->updateSingleAabb(b);
+}
+
 void PhysicsWorldImpl::WriteBack(BodyState& bs) {
     Rigidbody* rb = bs.owner;
     btRigidBody* b = bs.body.get();
@@ -884,8 +930,15 @@ void PhysicsWorldImpl::Step(float dt) {
             IntegrateBody(bs, dt);
         }
     }
+    std::vector<btVector3> starts;
+    starts.reserve(bodies_.size());
+    for (auto& bsp : bodies_) starts.push_back(bsp->body ? bsp->body->getWorldTransform().getOrigin() : btVector3(0, 0, 0));
     world_->stepSimulation(dt, 0, dt);
     ++steps;
+    for (size_t i = 0; i < bodies_.size(); ++i) {
+        BodyState& bs = *bodies_[i];
+        if (bs.inWorld && bs.ccdRadius > 0.0f && !bs.owner->kinematic_) ClampFastMotion(bs, starts[i]);
+    }
     for (auto& bsp : bodies_) {
         BodyState& bs = *bsp;
         if (!bs.inWorld) continue;

@@ -75,6 +75,7 @@ struct BodyState {
     uint64_t interpVersion = 0;
     Vector3 preStepVelocity;
     int groundedWheels = 0;
+    float ccdRadius = 0.0f;  // > 0: continuous detection
 };
 
 struct JointState {
@@ -166,6 +167,7 @@ private:
                   ColliderState*& hitCs, btVector3& point, btVector3& normal, float& fraction) const;
     void IntegrateBody(BodyState& bs, float dt);
     void WriteBack(BodyState& bs);
+    void ClampFastMotion(BodyState& bs, const btVector3& start);
     void ProcessContacts();
     void Dispatch();
     BodyState* StateOf(Rigidbody* rb) const;
