@@ -65,6 +65,8 @@ bool Tween::Fire(const Callback& fn) {
         } catch (...) {
             Debug::LogException("Tween callback failed");
         }
+        // The callback may have freed the target: nothing more may touch it.
+        if (!IsTargetAlive()) killed_ = true;
     }
     return !killed_;
 }

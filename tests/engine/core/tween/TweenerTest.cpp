@@ -264,6 +264,16 @@ TEST_F(TweenFixture, ATargetFreedAtOnceMidFrameIsNeverTouchedAgain) {
     Seconds(2.0f);
     EXPECT_TRUE(events.empty());
     EXPECT_EQ(ActiveTweenCount(), 0);
+
+    // Its own loop callback frees it: the next loop must not write to it.
+    GameObject* spinner = GameObject::Create("spinner");
+    DOLocalMoveX(spinner->transform(), 1.0f, 0.05f)
+        .SetLoops(4)
+        .OnStepComplete([spinner] { Object::DestroyImmediate(spinner); })
+        .OnComplete(Record("complete"));
+    engine.Step();  // one frame crosses every loop
+    EXPECT_TRUE(events.empty());
+    EXPECT_EQ(ActiveTweenCount(), 0);
 }
 
 TEST_F(TweenFixture, DOTimeScaleOnUnscaledTimeReachesItsEnd) {
