@@ -14,7 +14,9 @@ class Tween;
 // Owns and runs the tweens of one engine: every frame after Update and
 // before LateUpdate (the engine's BeforeLateUpdate hook), each playing tween
 // advances by the scaled frame time, or the unscaled one when it was set to
-// independent update. Tweens made during that pass start on the next frame.
+// independent update. Tweens made earlier in the frame (in Start, Update, a
+// routine) take their first step in this pass; tweens made by tween callbacks
+// during the pass start on the next frame.
 class TweenManager {
 public:
     TweenManager() = default;
