@@ -97,11 +97,7 @@ void GameManager::SetNeedRealNameVerified(bool value) {
 
 engine::Event<>& GameManager::realNameVerifiedStateChanged() { return State().realNameVerifiedStateChanged; }
 
-std::string GameManager::GetText(const std::string& key) {
-    if (const StringTemplate::Ref row = StringTemplate::Tem(key)) return row->text;
-    engine::Debug::LogError("GameManager.GetText: no text for key \"" + key + "\"");
-    return key;
-}
+// GetText and the other texts: GameManagerText.cpp.
 
 void GameManager::ShowBanner() { GameApplication::Instance()->HideBanner(); }
 

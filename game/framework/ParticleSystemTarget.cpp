@@ -1,0 +1,40 @@
+#include "framework/ParticleSystemTarget.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+
+void ParticleSystemTarget::Awake() {
+    if (!currentPS) currentPS = GetComponent<engine::ParticleSystem>();
+}
+
+void ParticleSystemTarget::LateUpdate() { Attract(); }
+
+void ParticleSystemTarget::Attract() {
+    engine::ParticleSystem* ps = currentPS.get();
+    engine::Transform* target = Target.get();
+    if (!ps || !target || !ps->IsAlive(false)) return;
+
+    engine::Vector3 goal = target->position();
+    if (ps->main.simulationSpace == engine::ParticleSystemSimulationSpace::Local)
+        goal = ps->transform()->InverseTransformPoint(goal);
+    const engine::Vector3 scale = ps->transform()->lossyScale();
+    goal = engine::Vector3(goal.x * scale.x, goal.y * scale.y, goal.z * scale.z);
+
+    const int count = ps->GetParticles(mParticles);
+    for (int i = 0; i < count; ++i) {
+        engine::Particle& p = mParticles[static_cast<size_t>(i)];
+        const float age = std::max(0.0f, p.startLifetime - p.remainingLifetime);
+        const float t = std::clamp(Speed * std::pow(age, SpeedSmoothness), 0.0f, 1.0f);
+        p.position = p.position + (goal - p.position) * t;
+    }
+    ps->SetParticles(mParticles, count);
+}
+
+void ParticleSystemTarget::Deserialize(const engine::Json& fields, engine::PrefabReader&) {
+    if (fields.contains("Speed") && fields["Speed"].is_number()) Speed = fields["Speed"].get<float>();
+    if (fields.contains("SpeedSmoothness") && fields["SpeedSmoothness"].is_number())
+        SpeedSmoothness = fields["SpeedSmoothness"].get<float>();
+}

@@ -1,0 +1,130 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <random>
+#include <string>
+
+#include "app/GameApplication.h"
+#include "data/config/PublishSettingData.h"
+#include "data/state/GameManager.h"
+#include "engine/core/Application.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/LocalClock.h"
+#include "engine/core/Time.h"
+#include "engine/core/prefs/PlayerPrefs.h"
+#include "engine/platform/Analytics.h"
+#include "framework/FrameworkComponents.h"
+#include "game/config/SyntheticTables.h"
+
+// Sets TZ for a test and puts the previous zone and the real clock back.
+class ZoneGuard {
+public:
+    explicit ZoneGuard(const char* zone) {
+        if (const char* tz = std::getenv("TZ")) saved_ = tz;
+        setenv("TZ", zone, 1);
+        tzset();
+    }
+    ~ZoneGuard() {
+        if (saved_)
+            setenv("TZ", saved_->c_str(), 1);
+        else
+            unsetenv("TZ");
+        tzset();
+        engine::LocalClock::SetFixedNow(std::nullopt);
+    }
+    ZoneGuard(const ZoneGuard&) = delete;
+    ZoneGuard& operator=(const ZoneGuard&) = delete;
+
+private:
+    std::optional<std::string> saved_;
+};
+
+// A fresh engine, store (in a temporary folder) and in-memory tables per
+// test: a main row whose constants start the player with 500 coins and 20
+// gems and bound the steering sensitivity to [0.2, 1.2], a few texts and
+// sounds. The application is started only by tests that need GameManager.Init.
+class FrameworkFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::random_device rd;
+        dir_ = std::filesystem::temp_directory_path() / ("moto-framework-" + std::to_string(rd()));
+        std::filesystem::create_directories(dir_);
+        engine::Application::SetPersistentDataPath(dir_.string());
+        engine::PlayerPrefs::Open(dir_ / "prefs.sqlite");
+        engine::PlayerPrefs::DeleteAll();
+        ResetProcessState();
+        tables_ = std::make_unique<SyntheticTables>();
+        tables_->Set("MainTemplate", SyntheticTables::Text({{"1001", "", "c1", "", "", "", "", "", "", ""}}));
+        tables_->Set("ConstantTemplate", SyntheticTables::Text({ConstantRow()}));
+        tables_->Set("StringTemplate", SyntheticTables::Text({{"@23001", "1st"},
+                                                              {"@23002", "2nd"},
+                                                              {"@23003", "3rd"},
+                                                              {"@23004", "{0}th"},
+                                                              {"@26001", "until the 7th"},
+                                                              {"@26036", "until the new year"},
+                                                              {"@6002", "Refresh"},
+                                                              {"@900", "سلام {0}"}}));
+        tables_->Set("SoundTemplate", SyntheticTables::Text({{"2001", "Sound/Music/home", "0", "0.8", "1"},
+                                                             {"2002", "Sound/Music/race", "0", "0.6", "1"},
+                                                             {"1012", "Sound/Effect/click", "0", "1", "0"},
+                                                             {"1001", "Sound/Effect/tile", "0", "1", "0"},
+                                                             {"1010", "Sound/Effect/fly", "0", "1", "0"},
+                                                             {"3001", "Sound/Effect/engine", "0.5", "0.7", "1"}}));
+        PublishSettingData::SetForTests(PublishSettingSO{});
+        engine_ = std::make_unique<engine::Engine>(engine::EngineOptions{1.0f / 60.0f, 7});
+        RegisterFrameworkComponents();
+    }
+
+    void TearDown() override {
+        engine_.reset();
+        tables_.reset();
+        ResetProcessState();
+        PublishSettingData::ResetForTests();
+        engine::PlayerPrefs::Close();
+        engine::Application::SetPersistentDataPath("");
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+    }
+
+    static std::vector<std::string> ConstantRow() {
+        // key, then the constant columns in table order.
+        std::vector<std::string> row(24, "0");
+        row[0] = "c1";
+        row[1] = "20";    // initialGem
+        row[2] = "500";   // initialCoin
+        row[19] = "0.2";  // Sensitivity_min
+        row[20] = "1.2";  // Sensitivity_max
+        return row;
+    }
+
+    static void ResetProcessState() {
+        GameManager::ResetForTests();
+        GameManager::ResetFrameworkStateForTests();
+        engine::Analytics::ResetForTests();
+        engine::Time::Reset();
+        GameApplication::StartupScene() = "";
+        GameApplication::Language().reset();
+    }
+
+    // The start-up sequence, which chooses the configuration row.
+    void StartApplication() {
+        engine::GameObject::Create("GameApplication")->AddComponent<GameApplication>();
+        ASSERT_TRUE(GameManager::initialized());
+    }
+
+    // Drops unsaved changes as a crash would, then opens the store again.
+    void CrashAndRestart() {
+        engine::PlayerPrefs::SimulateCrashForTests();
+        engine::PlayerPrefs::Open(dir_ / "prefs.sqlite");
+    }
+
+    std::filesystem::path dir_;
+    std::unique_ptr<SyntheticTables> tables_;
+    std::unique_ptr<engine::Engine> engine_;
+};
