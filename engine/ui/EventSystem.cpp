@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Input.h"
 #include "engine/core/Time.h"
 #include "engine/ui/ExecuteEvents.h"
 #include "engine/ui/GraphicRaycaster.h"
@@ -14,7 +15,28 @@ EventSystem* EventSystem::current() {
     return e ? &e->Service<EventSystem>() : nullptr;
 }
 
-std::vector<PointerSample> EventSystem::ReadPointers() { return feed_.Take(); }
+// The one place pointers come from: the engine's latched touches, then any
+// samples fed by hand.
+std::vector<PointerSample> EventSystem::ReadPointers() {
+    std::vector<PointerSample> out;
+    if (Engine::Current()) {
+        for (const Touch& t : Input::touches()) {
+            PointerSample s;
+            s.id = t.fingerId;
+            s.position = t.position;
+            switch (t.phase) {
+                case TouchPhase::Began: s.phase = PointerPhase::Began; break;
+                case TouchPhase::Moved: s.phase = PointerPhase::Moved; break;
+                case TouchPhase::Stationary: s.phase = PointerPhase::Stationary; break;
+                case TouchPhase::Ended: s.phase = PointerPhase::Ended; break;
+                case TouchPhase::Canceled: s.phase = PointerPhase::Canceled; break;
+            }
+            out.push_back(s);
+        }
+    }
+    for (const PointerSample& s : feed_.Take()) out.push_back(s);
+    return out;
+}
 
 void EventSystem::RaycastAll(const Vector2& sp, std::vector<RaycastResult>& results) const {
     GraphicRaycaster::RaycastAll(sp, results);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
@@ -14,6 +15,8 @@ namespace engine {
 UiSystem::UiSystem() {
     Engine* e = Engine::Current();
     if (!e) return;
+    // Touches are latched at frame start: make sure that runs before the events here.
+    Input::Current();
     hooks_.push_back(e->AddHook(Engine::HookPoint::FrameStart, [this] {
         UpdateCanvases();
         if (EventSystem* es = EventSystem::current()) es->Process();

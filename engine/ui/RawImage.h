@@ -1,0 +1,24 @@
+#pragma once
+#include <memory>
+
+#include "engine/core/math/Rect.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Texture2D.h"
+
+namespace engine {
+
+// Draws a texture with any texture coordinates: uvRect beyond 0..1 tiles a
+// texture whose wrapMode is Repeat (scrolling backgrounds).
+class RawImage : public Graphic {
+public:
+    std::shared_ptr<Texture2D> texture;
+    Rect uvRect{0.0f, 0.0f, 1.0f, 1.0f};
+
+    void SetNativeSize() override;
+    void Deserialize(const Json& fields, PrefabReader& reader) override;
+
+protected:
+    void OnPopulateMesh(VertexHelper& vh) const override;
+};
+
+}  // namespace engine
