@@ -99,18 +99,21 @@ void PhysicsWorldImpl::SimulateWheel(WheelCollider& w, BodyState& bs, float dt) 
     ++bs.groundedWheels;
     const float distance = fraction * length;
     const float extension = std::clamp(distance - radius, 0.0f, travel);
-    const float previous = w.extension_ < 0.0f ? extension : w.extension_;
-    const float compressionSpeed = (previous - extension) / dt;
     w.extension_ = extension;
     w.grounded_ = true;
 
     // Suspension: carries this wheel's share of the weight at the target
     // position, spring and damper around it, a hard stop beyond full compression.
     const int wheels = std::max<int>(1, static_cast<int>(bs.wheels.size()));
+    const float share = 1.0f / static_cast<float>(wheels);
+    const btVector3 relOrigin = ToBt(origin) - b.getCenterOfMassPosition();
+    const float compressionSpeed = -Vector3::Dot(FromBt(b.getVelocityInLocalPoint(relOrigin)), up);
+    const float mu = EffectiveMass(b, relOrigin, ToBt(up)) * share;
     const float weight = b.getInvMass() > 0.0f ? (1.0f / b.getInvMass()) * std::max(0.0f, -Vector3::Dot(gravity, up)) : 0.0f;
     const float targetExtension = (1.0f - std::clamp(w.suspensionSpring.targetPosition, 0.0f, 1.0f)) * travel;
-    float force = weight / static_cast<float>(wheels) + w.suspensionSpring.spring * (targetExtension - extension) +
-                  w.suspensionSpring.damper * compressionSpeed;
+    const float damping = std::clamp(w.suspensionSpring.damper * compressionSpeed, -mu * std::abs(compressionSpeed) / dt,
+                                     mu * std::abs(compressionSpeed) / dt);
+    float force = weight * share + w.suspensionSpring.spring * (targetExtension - extension) + damping;
     if (distance < radius) force += w.suspensionSpring.spring * (radius - distance) * 10.0f;
     force = std::max(0.0f, force);
 
@@ -123,7 +126,6 @@ void PhysicsWorldImpl::SimulateWheel(WheelCollider& w, BodyState& bs, float dt) 
     const Vector3 vp = FromBt(b.getVelocityInLocalPoint(rel));
     const float vf = Vector3::Dot(vp, fwd);
     const float vs = Vector3::Dot(vp, side);
-    const float share = 1.0f / static_cast<float>(wheels);
 
     // Forward: drive from motor torque; brake against the motion, never past a stop.
     float demand = w.motorTorque / radius;
