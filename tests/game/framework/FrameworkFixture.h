@@ -20,6 +20,8 @@
 #include "engine/core/prefs/PlayerPrefs.h"
 #include "engine/platform/Analytics.h"
 #include "framework/FrameworkComponents.h"
+#include "framework/SampleSound2D.h"
+#include "framework/Sound2D.h"
 #include "game/config/SyntheticTables.h"
 
 // Sets TZ for a test and puts the previous zone and the real clock back.
@@ -70,12 +72,13 @@ protected:
                                                               {"@26036", "until the new year"},
                                                               {"@6002", "Refresh"},
                                                               {"@900", "سلام {0}"}}));
-        tables_->Set("SoundTemplate", SyntheticTables::Text({{"2001", "Sound/Music/home", "0", "0.8", "1"},
-                                                             {"2002", "Sound/Music/race", "0", "0.6", "1"},
-                                                             {"1012", "Sound/Effect/click", "0", "1", "0"},
-                                                             {"1001", "Sound/Effect/tile", "0", "1", "0"},
-                                                             {"1010", "Sound/Effect/fly", "0", "1", "0"},
-                                                             {"3001", "Sound/Effect/engine", "0.5", "0.7", "1"}}));
+        tables_->Set("SoundTemplate", SyntheticTables::Text({{"2001", "Audio/Sounds/home", "0", "0.8", "true"},
+                                                             {"2002", "Audio/Sounds/race", "0", "0.6", "true"},
+                                                             {"1012", "Audio/Sounds/click", "0", "1", "false"},
+                                                             {"1001", "Audio/Sounds/tile", "0", "1", "false"},
+                                                             {"1010", "Audio/Sounds/fly", "0", "1", "false"},
+                                                             {"3001", "Audio/Sounds/engine", "0.5", "0.7", "true"},
+                                                             {"9999", "Audio/Sounds/nothing", "0", "1", "false"}}));
         PublishSettingData::SetForTests(PublishSettingSO{});
         engine_ = std::make_unique<engine::Engine>(engine::EngineOptions{1.0f / 60.0f, 7});
         RegisterFrameworkComponents();
@@ -106,6 +109,10 @@ protected:
     static void ResetProcessState() {
         GameManager::ResetForTests();
         GameManager::ResetFrameworkStateForTests();
+        Sound2D::ResetForTests();
+        SampleSound2D::ResetForTests();
+        SampleSound2D::OnKey2Audio() = nullptr;
+        SampleSound2D::OnKey2AudioNoParam() = nullptr;
         engine::Analytics::ResetForTests();
         engine::Time::Reset();
         GameApplication::StartupScene() = "";
