@@ -1,5 +1,6 @@
 // Ray, shape and overlap queries.
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
 #include <algorithm>
 #include <cmath>
@@ -19,7 +20,9 @@ class QueryRayCallback : public btCollisionWorld::RayResultCallback {
 public:
     QueryRayCallback(PhysicsWorldImpl& w, const btVector3& from, const btVector3& to, float length, int mask,
                      bool triggers, bool all)
-        : world_(w), from_(from), to_(to), length_(length), mask_(mask), triggers_(triggers), all_(all) {}
+        : world_(w), from_(from), to_(to), length_(length), mask_(mask), triggers_(triggers), all_(all) {
+        m_flags |= btTriangleRaycastCallback::kF_FilterBackfaces;
+    }
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         return world_.QueryMayHitObject(static_cast<const btCollisionObject*>(proxy->m_clientObject), mask_, triggers_);

@@ -1,4 +1,6 @@
 // Wheel colliders: suspension ray, spring and damper, tire forces and rpm.
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -17,7 +19,9 @@ class WheelRayCallback : public btCollisionWorld::ClosestRayResultCallback {
 public:
     WheelRayCallback(const PhysicsWorldImpl& world, const ColliderState& wheel, const btVector3& from,
                      const btVector3& to)
-        : ClosestRayResultCallback(from, to), world_(world), wheel_(wheel) {}
+        : ClosestRayResultCallback(from, to), world_(world), wheel_(wheel) {
+        m_flags |= btTriangleRaycastCallback::kF_FilterBackfaces;
+    }
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         auto* obj = static_cast<const btCollisionObject*>(proxy->m_clientObject);
