@@ -1,12 +1,35 @@
 #include "framework/FrameworkComponents.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/Instantiate.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "framework/LoadingBlankScene.h"
+#include "framework/LoadingSceneFade.h"
+#include "framework/ParticleSystemTarget.h"
+#include "framework/Sound2D.h"
 
 void RegisterFrameworkComponents() {
     static bool done = false;
     if (done) return;
     done = true;
-    [[maybe_unused]] engine::ComponentRegistry& registry = engine::ComponentRegistry::Instance();
+    engine::ComponentRegistry& registry = engine::ComponentRegistry::Instance();
+    registry.Register<Sound2D>("Sound2D");
+    registry.Register<LoadingSceneFade>("LoadingSceneFade");
+    registry.Register<LoadingBlankScene>("LoadingBlankScene");
+    registry.Register<ParticleSystemTarget>("ParticleSystemTarget");
 }
 
-void RegisterFrameworkScenes() {}
+void RegisterFrameworkScenes() {
+    RegisterFrameworkComponents();
+    engine::SceneManager::RegisterScene("LoadingScene", [](engine::Scene&) {
+        const engine::Ref<engine::GameObject> layout = engine::Resources::LoadPrefab("Scenes/LoadingScene");
+        if (!layout) {
+            engine::Debug::LogError("LoadingScene: the layout \"Scenes/LoadingScene\" is missing");
+            return;
+        }
+        engine::Instantiate(layout, nullptr);
+    });
+}

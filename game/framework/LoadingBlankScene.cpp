@@ -1,0 +1,9 @@
+#include "framework/LoadingBlankScene.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+
+void LoadingBlankScene::Start() {
+    engine::Debug::Log("Loading Blank Scene: release resources.");
+    engine::Resources::UnloadUnusedAssets();
+}

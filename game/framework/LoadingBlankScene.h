@@ -1,0 +1,8 @@
+#pragma once
+#include "engine/core/MonoBehaviour.h"
+
+// Frees the assets nothing references any more when its scene starts.
+class LoadingBlankScene : public engine::MonoBehaviour {
+public:
+    void Start() override;
+};

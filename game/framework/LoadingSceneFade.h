@@ -1,0 +1,20 @@
+#pragma once
+#include "engine/core/Ref.h"
+#include "engine/ui/Image.h"
+#include "framework/LoadingScene.h"
+
+// The loading scene's cover: a full-screen image faded in and out over
+// 0.3 s on unscaled time, so it also runs while the game is paused.
+class LoadingSceneFade : public LoadingScene {
+public:
+    static constexpr float kFadeDuration = 0.3f;
+
+    engine::Ref<engine::Image> image;
+
+    void Enter(std::function<void()> done) override;
+    void Exit(std::function<void()> done) override;
+    void Deserialize(const engine::Json& fields, engine::PrefabReader& reader) override;
+
+private:
+    void Fade(float alpha, std::function<void()> done);
+};
