@@ -9,6 +9,7 @@
 #include "engine/core/TrailRenderer.h"
 #include "engine/core/audio/AudioClip.h"
 #include "engine/core/audio/AudioSource.h"
+#include "engine/render/VignetteEffect.h"
 
 namespace engine {
 
@@ -22,6 +23,7 @@ void RegisterRenderComponents() {
         r.Register<TrailRenderer>("TrailRenderer");
         r.Register<ParticleSystem>("ParticleSystem");
         r.Register<AudioSource>("AudioSource");
+        r.Register<VignetteEffect>("VignetteEffect");
         AudioClip::RegisterLoader();
         return true;
     }();

@@ -1,0 +1,690 @@
+#include "engine/render/Renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Camera.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Light.h"
+#include "engine/core/LineRenderer.h"
+#include "engine/core/Log.h"
+#include "engine/core/Material.h"
+#include "engine/core/MeshFilter.h"
+#include "engine/core/MeshRenderer.h"
+#include "engine/core/ParticleSystem.h"
+#include "engine/core/RenderSettings.h"
+#include "engine/core/RenderTexture.h"
+#include "engine/core/Shader.h"
+#include "engine/core/TrailRenderer.h"
+#include "engine/core/Transform.h"
+#include "engine/render/GlApi.h"
+#include "engine/render/ShaderSources.h"
+#include "engine/render/UiRenderer.h"
+#include "engine/render/UiTextures.h"
+#include "engine/render/VignetteEffect.h"
+
+namespace engine {
+namespace {
+
+Renderer*& CurrentSlot() {
+    static Renderer* current = nullptr;
+    return current;
+}
+
+bool Has(const std::string& s, const char* part) { return s.find(part) != std::string::npos; }
+
+bool IsLit(const Material& m) {
+    const std::string& n = m.shader ? m.shader->name : std::string();
+    return !(Has(n, "Unlit") || Has(n, "Particles") || Has(n, "UI") || Has(n, "Sprites") || Has(n, "Brush") ||
+             Has(n, "Skybox"));
+}
+
+void Push(std::vector<float>& v, const Vector3& p, const Color& c, float u, float w) {
+    v.insert(v.end(), {p.x, p.y, p.z, 0.0f, 1.0f, 0.0f, c.r, c.g, c.b, c.a, u, w});
+}
+
+bool Visible(const Component& c, int cullingMask) {
+    const GameObject* go = c.gameObject();
+    if (!go || !go->activeInHierarchy()) return false;
+    const int layer = go->layer();
+    return layer < 0 || layer > 31 || (cullingMask & (1 << layer)) != 0;
+}
+
+// A camera-facing strip through points (lines and trails).
+void Ribbon(std::vector<float>& v, std::vector<uint32_t>& idx, const std::vector<Vector3>& pts,
+            const std::vector<float>& widths, const std::vector<Color>& colors, const Vector3& camPos) {
+    if (pts.size() < 2) return;
+    const uint32_t base = static_cast<uint32_t>(v.size() / 12);
+    for (size_t i = 0; i < pts.size(); ++i) {
+        const Vector3 prev = pts[i > 0 ? i - 1 : i], next = pts[i + 1 < pts.size() ? i + 1 : i];
+        Vector3 t = next - prev;
+        if (t.sqrMagnitude() < 1e-12f) t = Vector3::forward();
+        Vector3 side = Vector3::Cross(t, camPos - pts[i]);
+        if (side.sqrMagnitude() < 1e-12f) side = Vector3::right();
+        side = side.normalized() * (widths[i] * 0.5f);
+        const float u = static_cast<float>(i) / static_cast<float>(pts.size() - 1);
+        Push(v, pts[i] - side, colors[i], u, 0.0f);
+        Push(v, pts[i] + side, colors[i], u, 1.0f);
+    }
+    for (uint32_t i = 0; i + 1 < pts.size(); ++i) {
+        const uint32_t a = base + 2 * i;
+        idx.insert(idx.end(), {a, a + 1, a + 3, a, a + 3, a + 2});
+    }
+}
+
+Matrix4x4 ProjectionFor(const Camera& c, float aspect) {
+    if (c.orthographic)
+        return Matrix4x4::Ortho(-c.orthographicSize * aspect, c.orthographicSize * aspect, -c.orthographicSize,
+                                c.orthographicSize, c.nearClipPlane, c.farClipPlane);
+    return Matrix4x4::Perspective(c.fieldOfView, aspect, c.nearClipPlane, c.farClipPlane);
+}
+
+const float kQuad[] = {-1, -1, 0, 3, -1, 0, -1, 3, 0};
+
+}  // namespace
+
+struct Renderer::Frame {
+    Matrix4x4 view, proj, viewProj;
+    Vector3 camPos, camFwd, camRight, camUp;
+    Vector3 curve;
+    int cullingMask = -1;
+    int width = 1, height = 1;
+};
+
+Renderer::Renderer() : ui_(std::make_unique<UiRenderer>(*this)) {
+    previous_ = CurrentSlot();
+    CurrentSlot() = this;
+}
+
+Renderer::~Renderer() {
+    if (shadowFbo_) glDeleteFramebuffers(1, &shadowFbo_);
+    if (shadowTex_) glDeleteTextures(1, &shadowTex_);
+    if (postFbo_) glDeleteFramebuffers(1, &postFbo_);
+    if (postColor_) glDeleteTextures(1, &postColor_);
+    if (postDepth_) glDeleteRenderbuffers(1, &postDepth_);
+    if (particleTex_) glDeleteTextures(1, &particleTex_);
+    if (skyVao_) glDeleteVertexArrays(1, &skyVao_);
+    if (skyVbo_) glDeleteBuffers(1, &skyVbo_);
+    if (CurrentSlot() == this) CurrentSlot() = previous_;
+}
+
+Renderer* Renderer::Current() { return CurrentSlot(); }
+
+bool Renderer::Init() {
+    RegisterUiTextureSource();
+    bool ok = mesh_.Build("mesh", shaders::kMeshVertex, shaders::kMeshFragment);
+    ok = depth_.Build("depth", shaders::kMeshVertex, shaders::kDepthFragment) && ok;
+    ok = sky_.Build("sky", shaders::kSkyVertex, shaders::kSkyFragment) && ok;
+    ok = flat_.Build("flat", shaders::kFlatVertex, shaders::kFlatFragment) && ok;
+    ok = post_.Build("post", shaders::kFlatVertex, shaders::kPostFragment) && ok;
+    glGenVertexArrays(1, &skyVao_);
+    glGenBuffers(1, &skyVbo_);
+    glBindVertexArray(skyVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, skyVbo_);
+    glBufferData(GL_ARRAY_BUFFER, sizeof kQuad, kQuad, GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 3 * sizeof(float), nullptr);
+    glBindVertexArray(0);
+    return ok;
+}
+
+unsigned Renderer::softParticleTexture() {
+    if (particleTex_) return particleTex_;
+    const int n = 32;
+    std::vector<unsigned char> px(static_cast<size_t>(n * n * 4));
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) {
+            const float dx = (static_cast<float>(x) + 0.5f) / n * 2 - 1, dy = (static_cast<float>(y) + 0.5f) / n * 2 - 1;
+            const float a = std::clamp(1.0f - std::sqrt(dx * dx + dy * dy), 0.0f, 1.0f);
+            unsigned char* p = &px[static_cast<size_t>((y * n + x) * 4)];
+            p[0] = p[1] = p[2] = 255;
+            p[3] = static_cast<unsigned char>(a * a * 255.0f);
+        }
+    glGenTextures(1, &particleTex_);
+    glBindTexture(GL_TEXTURE_2D, particleTex_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, n, n, 0, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return particleTex_;
+}
+
+void Renderer::RenderFrame(int width, int height, unsigned framebuffer) {
+    stats_ = Stats{};
+    screenFbo_ = framebuffer;
+    screenWidth_ = std::max(1, width);
+    screenHeight_ = std::max(1, height);
+    cache_.Sweep();
+    glBindFramebuffer(GL_FRAMEBUFFER, screenFbo_);
+    glViewport(0, 0, screenWidth_, screenHeight_);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    for (Camera* cam : Camera::allCameras()) {
+        if (!cam->gameObject() || !cam->gameObject()->activeInHierarchy()) continue;
+        auto target = std::dynamic_pointer_cast<RenderTexture>(cam->targetTexture);
+        if (target) {
+            int w = 0, h = 0;
+            const unsigned fbo = BindTarget(target, w, h);
+            if (fbo) RenderCamera(*cam, fbo, 0, 0, w, h);
+        } else {
+            const Rect r = cam->pixelRect();
+            RenderCamera(*cam, screenFbo_, static_cast<int>(r.x), static_cast<int>(r.y), std::max(1, static_cast<int>(r.width)),
+                         std::max(1, static_cast<int>(r.height)));
+        }
+        ++stats_.cameras;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, screenFbo_);
+    glViewport(0, 0, screenWidth_, screenHeight_);
+    ui_->DrawOverlay(screenWidth_, screenHeight_);
+    glBindFramebuffer(GL_FRAMEBUFFER, screenFbo_);
+}
+
+unsigned Renderer::BindTarget(const std::shared_ptr<RenderTexture>& target, int& w, int& h) {
+    const GpuCache::GpuTarget* t = cache_.GetTarget(target);
+    if (!t) return 0;
+    w = t->width;
+    h = t->height;
+    return t->fbo;
+}
+
+void Renderer::RenderCamera(Camera& cam, unsigned fbo, int x, int y, int w, int h) {
+    Frame f;
+    const Transform* t = cam.transform();
+    f.view = cam.worldToCameraMatrix();
+    f.proj = ProjectionFor(cam, static_cast<float>(w) / static_cast<float>(std::max(1, h)));
+    f.viewProj = f.proj * f.view;
+    f.camPos = t ? t->position() : Vector3();
+    f.camFwd = t ? t->forward() : Vector3::forward();
+    f.camRight = t ? t->right() : Vector3::right();
+    f.camUp = t ? t->up() : Vector3::up();
+    f.curve = {Shader::GetGlobalFloat("_Global_WorldCurved_X"), Shader::GetGlobalFloat("_Global_WorldCurved_Y"),
+               Shader::GetGlobalFloat("_Global_WorldCurved_Z")};
+    f.cullingMask = cam.cullingMask;
+    f.width = w;
+    f.height = h;
+
+    const VignetteEffect* effect = cam.GetComponent<VignetteEffect>();
+    const bool post = effect && effect->isActiveAndEnabled();
+    RenderShadowMap(f);
+
+    unsigned drawFbo = fbo;
+    int dx = x, dy = y;
+    if (post) {
+        if (!postFbo_ || postW_ != w || postH_ != h) {
+            if (postFbo_) {
+                glDeleteFramebuffers(1, &postFbo_);
+                glDeleteTextures(1, &postColor_);
+                glDeleteRenderbuffers(1, &postDepth_);
+            }
+            postW_ = w;
+            postH_ = h;
+            glGenTextures(1, &postColor_);
+            glBindTexture(GL_TEXTURE_2D, postColor_);
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+            glGenRenderbuffers(1, &postDepth_);
+            glBindRenderbuffer(GL_RENDERBUFFER, postDepth_);
+            glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, w, h);
+            glGenFramebuffers(1, &postFbo_);
+            glBindFramebuffer(GL_FRAMEBUFFER, postFbo_);
+            glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, postColor_, 0);
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, postDepth_);
+        }
+        drawFbo = postFbo_;
+        dx = dy = 0;
+    }
+
+    glBindFramebuffer(GL_FRAMEBUFFER, drawFbo);
+    glViewport(dx, dy, w, h);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(dx, dy, w, h);
+    glDepthMask(GL_TRUE);
+    switch (cam.clearFlags) {
+        case CameraClearFlags::SolidColor:
+            glClearColor(cam.backgroundColor.r, cam.backgroundColor.g, cam.backgroundColor.b, cam.backgroundColor.a);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            break;
+        case CameraClearFlags::Skybox:
+            glClear(GL_DEPTH_BUFFER_BIT);
+            DrawSky(f);
+            break;
+        case CameraClearFlags::Depth:
+            glClear(GL_DEPTH_BUFFER_BIT);
+            break;
+        case CameraClearFlags::Nothing:
+            break;
+    }
+    glDisable(GL_SCISSOR_TEST);
+    DrawScene(cam, f);
+    ui_->DrawForCamera(cam, f.viewProj, w, h);
+    if (post) ApplyPost(cam, postColor_, fbo, x, y, w, h);
+}
+
+void Renderer::DrawSky(const Frame& f) {
+    const auto& rs = RenderSettings::state();
+    sky_.Use();
+    sky_.SetMatrix("uInvViewProj", f.viewProj.inverse().data());
+    Color top = rs.skyTopColor, horizon = rs.skyHorizonColor, bottom = rs.skyBottomColor;
+    unsigned tex = 0;
+    if (const Material* m = rs.skybox.get()) {
+        if (m->HasProperty("_SkyColor")) top = m->GetColor("_SkyColor");
+        if (m->HasProperty("_HorizonColor")) horizon = m->GetColor("_HorizonColor");
+        if (m->HasProperty("_GroundColor")) bottom = m->GetColor("_GroundColor");
+        auto t = m->mainTexture ? m->mainTexture : m->GetTexture("_Tex");
+        tex = cache_.GetTexture(t);
+        sky_.Set("uTint", m->color.r, m->color.g, m->color.b, m->color.a);
+    }
+    sky_.Set("uTop", top.r, top.g, top.b);
+    sky_.Set("uHorizon", horizon.r, horizon.g, horizon.b);
+    sky_.Set("uBottom", bottom.r, bottom.g, bottom.b);
+    sky_.Set("uUseTex", tex ? 1 : 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, tex ? tex : cache_.whiteTexture());
+    sky_.Set("uTex", 0);
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glBindVertexArray(skyVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
+    ++stats_.drawCalls;
+}
+
+void Renderer::RenderShadowMap(const Frame& f) {
+    shadowReady_ = false;
+    const Light* light = Light::main();
+    if (!light || light->shadows == LightShadows::None || !light->transform()) return;
+    if (!shadowFbo_) {
+        glGenTextures(1, &shadowTex_);
+        glBindTexture(GL_TEXTURE_2D, shadowTex_);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, shadowSize_, shadowSize_, 0, GL_DEPTH_COMPONENT, GL_FLOAT,
+                     nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glGenFramebuffers(1, &shadowFbo_);
+        glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTex_, 0);
+        glDrawBuffer(GL_NONE);
+        glReadBuffer(GL_NONE);
+    }
+    const Vector3 dir = light->transform()->forward().normalized();
+    const Vector3 centre = f.camPos + f.camFwd * 20.0f;
+    const Vector3 up = std::fabs(dir.y) > 0.99f ? Vector3::forward() : Vector3::up();
+    const Matrix4x4 view = Matrix4x4::LookAt(centre - dir * 80.0f, centre, up);
+    lightViewProj_ = Matrix4x4::Ortho(-35, 35, -35, 35, 1.0f, 200.0f) * view;
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+    glViewport(0, 0, shadowSize_, shadowSize_);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    depth_.Use();
+    depth_.SetMatrix("uViewProj", lightViewProj_.data());
+    depth_.Set("uCamPos", f.camPos.x, f.camPos.y, f.camPos.z);
+    depth_.Set("uCamFwd", f.camFwd.x, f.camFwd.y, f.camFwd.z);
+    depth_.Set("uCurve", f.curve.x, f.curve.y, f.curve.z);
+    depth_.Set("uMainST", 1.0f, 1.0f, 0.0f, 0.0f);
+    for (MeshRenderer* mr : FindObjectsOfType<MeshRenderer>()) {
+        if (!mr->enabled() || mr->shadowCastingMode == ShadowCastingMode::Off || !Visible(*mr, f.cullingMask)) continue;
+        const MeshFilter* mf = mr->GetComponent<MeshFilter>();
+        const Material* mat = mr->sharedMaterial().get();
+        if (!mf || (mat && mat->transparent())) continue;
+        const GpuCache::GpuMesh* gm = cache_.GetMesh(mf->sharedMesh);
+        if (!gm) continue;
+        depth_.SetMatrix("uModel", mr->transform()->localToWorldMatrix().data());
+        glBindVertexArray(gm->vao);
+        glDrawElements(GL_TRIANGLES, gm->indexCount, GL_UNSIGNED_INT, nullptr);
+        ++stats_.drawCalls;
+    }
+    glBindVertexArray(0);
+    shadowReady_ = true;
+}
+
+void Renderer::SetMaterialState(const Material* m, int, bool) {
+    if (m && m->transparent()) {
+        glEnable(GL_BLEND);
+        if (m->additive())
+            glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+        else
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+    } else {
+        glDisable(GL_BLEND);
+        glDepthMask(GL_TRUE);
+    }
+}
+
+void Renderer::DrawScene(Camera&, const Frame& f) {
+    const auto& rs = RenderSettings::state();
+    const Light* light = Light::main();
+    mesh_.Use();
+    mesh_.SetMatrix("uViewProj", f.viewProj.data());
+    mesh_.SetMatrix("uLightVP", lightViewProj_.data());
+    mesh_.Set("uCamPos", f.camPos.x, f.camPos.y, f.camPos.z);
+    mesh_.Set("uCamFwd", f.camFwd.x, f.camFwd.y, f.camFwd.z);
+    mesh_.Set("uCurve", f.curve.x, f.curve.y, f.curve.z);
+    Vector3 lightDir(0.3f, -1.0f, 0.4f);
+    Color lightColor(0, 0, 0, 1);
+    if (light && light->transform()) {
+        lightDir = light->transform()->forward();
+        lightColor = light->color * light->intensity;
+    }
+    lightDir = lightDir.normalized();
+    mesh_.Set("uLightDir", lightDir.x, lightDir.y, lightDir.z);
+    mesh_.Set("uLightColor", lightColor.r, lightColor.g, lightColor.b);
+    mesh_.Set("uAmbient", rs.ambientLight.r, rs.ambientLight.g, rs.ambientLight.b);
+    mesh_.Set("uFog", rs.fog ? 1 : 0);
+    mesh_.Set("uFogColor", rs.fogColor.r, rs.fogColor.g, rs.fogColor.b);
+    mesh_.Set("uFogRange", rs.fogStartDistance, rs.fogEndDistance);
+    mesh_.Set("uShadowStrength", light ? std::clamp(light->shadowStrength, 0.0f, 1.0f) : 0.0f);
+    mesh_.Set("uShadowTexel", 1.0f / static_cast<float>(shadowSize_), 1.0f / static_cast<float>(shadowSize_));
+    mesh_.Set("uTex", 0);
+    mesh_.Set("uShadowMap", 1);
+    mesh_.Set("uBakedMap", 2);
+    mesh_.Set("uStampMap", 3);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, shadowReady_ ? shadowTex_ : cache_.whiteTexture());
+    // Baked track shadows and ground stamps from the game's globals.
+    const bool bakedOn = Shader::IsKeywordEnabled("_CURVED_SHADOW");
+    const unsigned baked = bakedOn ? cache_.GetTexture(Shader::GetGlobalTexture("_Global_ShadowMap")) : 0;
+    glActiveTexture(GL_TEXTURE2);
+    glBindTexture(GL_TEXTURE_2D, baked ? baked : cache_.whiteTexture());
+    mesh_.Set("uBakedRange", Shader::GetGlobalFloat("_Global_ShadowMap_Width"),
+              Shader::GetGlobalFloat("_Global_ShadowMap_Height"), Shader::GetGlobalFloat("_Global_ShadowMap_Offset"));
+    const unsigned stamp = cache_.GetTexture(Shader::GetGlobalTexture("_Global_Stamp_Texture"));
+    glActiveTexture(GL_TEXTURE3);
+    glBindTexture(GL_TEXTURE_2D, stamp ? stamp : cache_.whiteTexture());
+    const Vector4 st = Shader::GetGlobalVector("_Global_Stamp_TexelSize");
+    mesh_.Set("uStampTexel", st.x, st.y, st.z, st.w);
+    mesh_.Set("uStampOffset", Shader::GetGlobalFloat("_Global_Stamp_OffsetZ"));
+    glActiveTexture(GL_TEXTURE0);
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CW);
+
+    struct Item {
+        int queue;
+        float distance;
+        const MeshRenderer* renderer;
+        const Material* material;
+        const GpuCache::GpuMesh* mesh;
+    };
+    std::vector<Item> items;
+    for (MeshRenderer* mr : FindObjectsOfType<MeshRenderer>()) {
+        if (!mr->enabled() || mr->shadowCastingMode == ShadowCastingMode::ShadowsOnly || !Visible(*mr, f.cullingMask))
+            continue;
+        const MeshFilter* mf = mr->GetComponent<MeshFilter>();
+        if (!mf) continue;
+        const GpuCache::GpuMesh* gm = cache_.GetMesh(mf->sharedMesh);
+        if (!gm) continue;
+        const Material* mat = mr->sharedMaterial() ? mr->sharedMaterial().get() : Material::Default().get();
+        const Vector3 p = mr->transform()->position();
+        items.push_back({mat->renderQueue(), Vector3::Dot(p - f.camPos, f.camFwd), mr, mat, gm});
+    }
+    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+        if (a.queue != b.queue) return a.queue < b.queue;
+        if (a.queue >= static_cast<int>(Material::RenderQueue::Transparent)) return a.distance > b.distance;
+        if (a.renderer->sortingOrder != b.renderer->sortingOrder) return a.renderer->sortingOrder < b.renderer->sortingOrder;
+        return a.material < b.material;
+    });
+
+    auto bindMaterial = [&](const Material* mat, bool allowShadow, unsigned fallbackTex) {
+        SetMaterialState(mat, 0, false);
+        mesh_.Set("uColor", mat->color.r, mat->color.g, mat->color.b, mat->color.a);
+        mesh_.Set("uMainST", mat->mainTextureScale.x, mat->mainTextureScale.y, mat->mainTextureOffset.x,
+                  mat->mainTextureOffset.y);
+        const unsigned tex = cache_.GetTexture(mat->mainTexture);
+        glBindTexture(GL_TEXTURE_2D, tex ? tex : (fallbackTex ? fallbackTex : cache_.whiteTexture()));
+        mesh_.Set("uLit", IsLit(*mat) ? 1 : 0);
+        mesh_.Set("uShadow", allowShadow && shadowReady_ && IsLit(*mat) ? 1 : 0);
+        mesh_.Set("uCutoff", mat->IsKeywordEnabled("_ALPHATEST_ON")
+                                 ? (mat->HasProperty("_Cutoff") ? mat->GetFloat("_Cutoff") : 0.5f)
+                                 : -1.0f);
+        const std::string& sn = mat->shader->name;
+        mesh_.Set("uBaked", baked && (Has(sn, "Curved") || Has(sn, "Road") || Has(sn, "Ground") ||
+                                      mat->IsKeywordEnabled("_CURVED_SHADOW"))
+                                ? 1
+                                : 0);
+        mesh_.Set("uStamp", stamp && (Has(sn, "Ground") || mat->IsKeywordEnabled("_STAMP")) ? 1 : 0);
+    };
+
+    for (const Item& it : items) {
+        bindMaterial(it.material, it.renderer->receiveShadows, 0);
+        mesh_.SetMatrix("uModel", it.renderer->transform()->localToWorldMatrix().data());
+        glBindVertexArray(it.mesh->vao);
+        glDrawElements(GL_TRIANGLES, it.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
+        ++stats_.drawCalls;
+    }
+    glBindVertexArray(0);
+
+    // Lines, trails and particles: camera-facing, unlit, blended.
+    glDisable(GL_CULL_FACE);
+    const Matrix4x4 identity = Matrix4x4::identity();
+    mesh_.SetMatrix("uModel", identity.data());
+    std::vector<float> v;
+    std::vector<uint32_t> idx;
+    static const std::shared_ptr<Material> kLineMaterial = std::make_shared<Material>("Unlit/Transparent");
+    static const std::shared_ptr<Material> kParticleMaterial = std::make_shared<Material>("Particles/Additive");
+
+    for (LineRenderer* lr : FindObjectsOfType<LineRenderer>()) {
+        if (!lr->enabled() || !Visible(*lr, f.cullingMask) || lr->positionCount() < 2) continue;
+        std::vector<Vector3> pts = lr->WorldPositions();
+        if (lr->loop) pts.push_back(pts.front());
+        std::vector<float> widths(pts.size());
+        std::vector<Color> colors(pts.size());
+        for (size_t i = 0; i < pts.size(); ++i) {
+            const float t = static_cast<float>(i) / static_cast<float>(pts.size() - 1);
+            widths[i] = (lr->startWidth + (lr->endWidth - lr->startWidth) * t) * lr->widthMultiplier;
+            colors[i] = Color::Lerp(lr->startColor, lr->endColor, t);
+        }
+        v.clear();
+        idx.clear();
+        Ribbon(v, idx, pts, widths, colors, f.camPos);
+        const Material* mat = lr->sharedMaterial ? lr->sharedMaterial.get() : kLineMaterial.get();
+        bindMaterial(mat, false, 0);
+        mesh_.Set("uLit", 0);
+        cache_.DrawStream(v, idx, GL_TRIANGLES);
+        ++stats_.drawCalls;
+    }
+    for (TrailRenderer* tr : FindObjectsOfType<TrailRenderer>()) {
+        if (!tr->enabled() || !Visible(*tr, f.cullingMask)) continue;
+        std::vector<Vector3> pts;
+        for (const auto& p : tr->points()) pts.push_back(p.position);
+        if (tr->emitting && tr->transform()) {
+            const Vector3 head = tr->transform()->position();
+            if (pts.empty() || (pts.back() - head).sqrMagnitude() > 1e-8f) pts.push_back(head);
+        }
+        if (pts.size() < 2) continue;
+        std::vector<float> widths(pts.size());
+        std::vector<Color> colors(pts.size());
+        for (size_t i = 0; i < pts.size(); ++i) {
+            const float t = 1.0f - static_cast<float>(i) / static_cast<float>(pts.size() - 1);  // 0 at the head
+            widths[i] = (tr->startWidth + (tr->endWidth - tr->startWidth) * t) * tr->widthMultiplier;
+            colors[i] = Color::Lerp(tr->startColor, tr->endColor, t);
+        }
+        v.clear();
+        idx.clear();
+        Ribbon(v, idx, pts, widths, colors, f.camPos);
+        const Material* mat = tr->sharedMaterial ? tr->sharedMaterial.get() : kLineMaterial.get();
+        bindMaterial(mat, false, 0);
+        mesh_.Set("uLit", 0);
+        cache_.DrawStream(v, idx, GL_TRIANGLES);
+        ++stats_.drawCalls;
+    }
+    for (ParticleSystem* ps : FindObjectsOfType<ParticleSystem>()) {
+        if (!ps->enabled() || !Visible(*ps, f.cullingMask) || ps->particleCount() == 0) continue;
+        v.clear();
+        idx.clear();
+        const Matrix4x4 toWorld = ps->SimulationToWorld();
+        for (const Particle& p : ps->particles()) {
+            const float age = p.startLifetime > 0 ? 1.0f - p.remainingLifetime / p.startLifetime : 0.0f;
+            Color c = p.startColor;
+            float size = p.startSize;
+            if (ps->overLifetime.enabled) {
+                c *= Color::Lerp(ps->overLifetime.startColor, ps->overLifetime.endColor, age);
+                size *= ps->overLifetime.startSize + (ps->overLifetime.endSize - ps->overLifetime.startSize) * age;
+            }
+            const Vector3 centre = toWorld.MultiplyPoint3x4(p.position);
+            const float rad = p.rotation * 3.14159265f / 180.0f;
+            const Vector3 r = (f.camRight * std::cos(rad) + f.camUp * std::sin(rad)) * (size * 0.5f);
+            const Vector3 u = (f.camUp * std::cos(rad) - f.camRight * std::sin(rad)) * (size * 0.5f);
+            const uint32_t base = static_cast<uint32_t>(v.size() / 12);
+            Push(v, centre - r - u, c, 0, 0);
+            Push(v, centre - r + u, c, 0, 1);
+            Push(v, centre + r + u, c, 1, 1);
+            Push(v, centre + r - u, c, 1, 0);
+            idx.insert(idx.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+        }
+        const Material* mat = ps->material ? ps->material.get() : kParticleMaterial.get();
+        bindMaterial(mat, false, softParticleTexture());
+        mesh_.Set("uLit", 0);
+        cache_.DrawStream(v, idx, GL_TRIANGLES);
+        ++stats_.drawCalls;
+    }
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+}
+
+void Renderer::ApplyPost(Camera& cam, unsigned source, unsigned fbo, int x, int y, int w, int h) {
+    const VignetteEffect* e = cam.GetComponent<VignetteEffect>();
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    glViewport(x, y, w, h);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    post_.Use();
+    const Matrix4x4 proj = Matrix4x4::Ortho(0, 1, 0, 1, -1, 1);
+    post_.SetMatrix("uProj", proj.data());
+    post_.Set("uTex", 0);
+    post_.Set("uTexel", 1.0f / static_cast<float>(w), 1.0f / static_cast<float>(h));
+    post_.Set("uIntensity", e->intensity);
+    post_.Set("uBlur", e->blur);
+    post_.Set("uBlurSpread", e->blurSpread);
+    post_.Set("uChromatic", e->chromaticAberration);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, source);
+    std::vector<float> v;
+    Push(v, {0, 0, 0}, Color::white(), 0, 0);
+    Push(v, {1, 0, 0}, Color::white(), 1, 0);
+    Push(v, {0, 1, 0}, Color::white(), 0, 1);
+    Push(v, {1, 1, 0}, Color::white(), 1, 1);
+    cache_.DrawStream(v, {}, GL_TRIANGLE_STRIP);
+    ++stats_.drawCalls;
+}
+
+std::vector<unsigned char> Renderer::ReadPixels(int width, int height, unsigned framebuffer) const {
+    std::vector<unsigned char> px(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+    // GL rows run bottom-up; images top-down.
+    const size_t row = static_cast<size_t>(width) * 4;
+    for (int y = 0; y < height / 2; ++y)
+        std::swap_ranges(px.begin() + static_cast<std::ptrdiff_t>(y * row),
+                         px.begin() + static_cast<std::ptrdiff_t>((y + 1) * row),
+                         px.begin() + static_cast<std::ptrdiff_t>((height - 1 - y) * row));
+    return px;
+}
+
+void Renderer::ActiveTargetSize(int& w, int& h) {
+    if (auto rt = RenderTexture::active()) {
+        w = rt->width;
+        h = rt->height;
+    } else {
+        w = screenWidth_;
+        h = screenHeight_;
+    }
+}
+
+void Renderer::ClearTarget(bool clearDepth, bool clearColor, float r, float g, float b, float a) {
+    int w = 0, h = 0;
+    const unsigned fbo = RenderTexture::active() ? BindTarget(RenderTexture::active(), w, h) : screenFbo_;
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(r, g, b, a);
+    glDepthMask(GL_TRUE);
+    glClear((clearColor ? GL_COLOR_BUFFER_BIT : 0) | (clearDepth ? GL_DEPTH_BUFFER_BIT : 0));
+    glBindFramebuffer(GL_FRAMEBUFFER, screenFbo_);
+}
+
+void Renderer::DrawPixelGeometry(const std::vector<Vector3>& positions, const std::vector<Vector2>& uvs, bool strip,
+                                 const std::shared_ptr<Asset>& texture, const Material* material, int pass,
+                                 const Matrix4x4& pixelMatrix) {
+    if (positions.empty()) return;
+    int w = screenWidth_, h = screenHeight_;
+    unsigned fbo = screenFbo_;
+    if (auto rt = RenderTexture::active()) {
+        fbo = BindTarget(rt, w, h);
+        if (!fbo) return;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    glViewport(0, 0, w, h);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_FALSE);
+    Color tint = material ? material->color : Color::white();
+    const bool brush = material && material->shader && Has(material->shader->name, "Brush");
+    bool useTexture = true;
+    if (brush && pass == 1) {  // clear
+        glDisable(GL_BLEND);
+        tint = Color::clear();
+        useTexture = false;
+    } else if (brush && pass == 2) {  // cover: plain copy
+        glDisable(GL_BLEND);
+        tint = Color::white();
+    } else if (brush) {  // premultiplied stamp
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    } else if (material && material->transparent()) {
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, material->additive() ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+    } else {
+        glDisable(GL_BLEND);
+    }
+    flat_.Use();
+    flat_.SetMatrix("uProj", pixelMatrix.data());
+    flat_.Set("uTex", 0);
+    flat_.Set("uColor", tint.r, tint.g, tint.b, tint.a);
+    glActiveTexture(GL_TEXTURE0);
+    const unsigned tex = useTexture ? cache_.GetTexture(texture) : 0;
+    glBindTexture(GL_TEXTURE_2D, tex ? tex : cache_.whiteTexture());
+    std::vector<float> v;
+    for (size_t i = 0; i < positions.size(); ++i) {
+        const Vector2 uv = i < uvs.size() ? uvs[i] : Vector2();
+        Push(v, positions[i], Color::white(), uv.x, uv.y);
+    }
+    cache_.DrawStream(v, {}, strip ? GL_TRIANGLE_STRIP : GL_TRIANGLES);
+    ++stats_.drawCalls;
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    glBindFramebuffer(GL_FRAMEBUFFER, screenFbo_);
+}
+
+void Renderer::Blit(const std::shared_ptr<Asset>& source, const std::shared_ptr<RenderTexture>& dest,
+                    const Material* material, int pass) {
+    const auto previous = RenderTexture::active();
+    RenderTexture::SetActive(dest);
+    const Matrix4x4 unit = Matrix4x4::Ortho(0, 1, 0, 1, -1, 1);
+    DrawPixelGeometry({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}}, {{0, 0}, {1, 0}, {0, 1}, {1, 1}}, true, source,
+                      material, pass < 0 ? 2 : pass, unit);
+    RenderTexture::SetActive(previous);
+}
+
+}  // namespace engine
