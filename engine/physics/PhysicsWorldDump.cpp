@@ -31,7 +31,7 @@ std::string ShapeText(const ColliderState& cs) {
         case K::ConvexMesh: out << "convex vertices=" << d.mesh->vertices.size(); break;
         case K::None:
             if (cs.isWheel) {
-                auto* w = static_cast<const WheelCollider*>(cs.owner);
+                const WheelCollider* w = cs.wheel;
                 out << "wheel radius=" << w->radius << " suspension=" << w->suspensionDistance;
             } else {
                 out << "none";

@@ -129,7 +129,8 @@ void PhysicsWorldImpl::AddCollider(Collider* c) {
     cs->owner = c;
     cs->world = this;
     cs->order = nextOrder_++;
-    cs->isWheel = dynamic_cast<WheelCollider*>(c) != nullptr;
+    cs->wheel = dynamic_cast<WheelCollider*>(c);
+    cs->isWheel = cs->wheel != nullptr;
     c->state_.Set(cs.get());
     colliders_.push_back(std::move(cs));
     structureDirty_ = true;
@@ -142,7 +143,7 @@ void PhysicsWorldImpl::RemoveCollider(Collider* c) {
     if (BodyState* bs = StateOf(cs->attached)) {
         bs->dirty = true;
         std::erase(bs->triggers, cs);
-        if (cs->isWheel) std::erase(bs->wheels, static_cast<WheelCollider*>(c));
+        if (cs->isWheel) std::erase(bs->wheels, cs->wheel);
     }
     const int id = c->GetInstanceID();
     std::erase_if(pairs_, [id](const auto& kv) { return kv.first.first == id || kv.first.second == id; });
@@ -484,12 +485,12 @@ void PhysicsWorldImpl::ResolveCollider(ColliderState& cs) {
     if (BodyState* old = StateOf(cs.attached)) {
         old->dirty = true;
         std::erase(old->triggers, &cs);
-        if (cs.isWheel) std::erase(old->wheels, static_cast<WheelCollider*>(cs.owner));
+        if (cs.isWheel) std::erase(old->wheels, cs.wheel);
     }
     cs.attached = rb;
     if (BodyState* now = StateOf(rb)) {
         now->dirty = true;
-        if (cs.isWheel) now->wheels.push_back(static_cast<WheelCollider*>(cs.owner));
+        if (cs.isWheel) now->wheels.push_back(cs.wheel);
     }
     cs.builtRevision = 0;  // the shape depends on the attachment (convex hulls)
 }

@@ -37,6 +37,7 @@ struct ColliderState {
     class PhysicsWorldImpl* world = nullptr;
     uint64_t order = 0;
     bool isWheel = false;
+    WheelCollider* wheel = nullptr;  // the owner as a wheel, kept from registration
     Rigidbody* attached = nullptr;
     bool needsResolve = true;
     // Shape in world scale, plus what it was built from.
