@@ -38,31 +38,4 @@ private:
     detail::WorldLink<detail::JointState> state_;
 };
 
-class FixedJoint : public Joint {
-public:
-    Kind kind() const override { return Kind::Fixed; }
-};
-
-// Turns about axis, optionally within limits (degrees).
-class HingeJoint : public Joint {
-public:
-    bool useLimits = false;
-    JointLimits limits;
-    Kind kind() const override { return Kind::Hinge; }
-    void Deserialize(const Json& fields, PrefabReader& reader) override;
-};
-
-// Twists about axis within [lowTwistLimit, highTwistLimit] and swings inside
-// a cone (swing1 about swingAxis, swing2 about the third axis); for ragdolls.
-class CharacterJoint : public Joint {
-public:
-    Vector3 swingAxis = Vector3::up();
-    SoftJointLimit lowTwistLimit{-20.0f};
-    SoftJointLimit highTwistLimit{70.0f};
-    SoftJointLimit swing1Limit{40.0f};
-    SoftJointLimit swing2Limit{40.0f};
-    Kind kind() const override { return Kind::Character; }
-    void Deserialize(const Json& fields, PrefabReader& reader) override;
-};
-
 }  // namespace engine

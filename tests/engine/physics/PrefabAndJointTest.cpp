@@ -8,7 +8,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/PrefabReader.h"
 #include "engine/physics/CapsuleCollider.h"
-#include "engine/physics/Joint.h"
+#include "engine/physics/CharacterJoint.h"
+#include "engine/physics/FixedJoint.h"
+#include "engine/physics/HingeJoint.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/WheelCollider.h"
 
