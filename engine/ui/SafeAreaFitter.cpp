@@ -1,0 +1,25 @@
+#include "engine/ui/SafeAreaFitter.h"
+
+#include "engine/core/Screen.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiFields.h"
+
+namespace engine {
+
+void SafeAreaFitter::Apply() {
+    auto* rt = dynamic_cast<RectTransform*>(transform());
+    if (!rt) return;
+    const Rect a = Screen::safeArea();
+    const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
+    const Vector2 mn(a.xMin() / w, a.yMin() / h), mx(a.xMax() / w, a.yMax() / h);
+    if (rt->anchorMin() != mn || rt->anchorMax() != mx || rt->sizeDelta() != Vector2::zero() ||
+        rt->anchoredPosition() != Vector2::zero()) {
+        rt->SetAnchors(mn, mx);
+        rt->SetSizeDelta(Vector2::zero());
+        rt->SetAnchoredPosition(Vector2::zero());
+    }
+}
+
+void SafeAreaFitter::Deserialize(const Json& f, PrefabReader&) { uifields::Enabled(f, *this); }
+
+}  // namespace engine

@@ -1,0 +1,19 @@
+#pragma once
+#include "engine/core/Behaviour.h"
+#include "engine/ui/LayoutInterfaces.h"
+
+namespace engine {
+
+// Keeps its rectangle (a full-screen panel under a screen-space canvas)
+// inside the screen's safe area by setting its anchors from it, every
+// layout pass.
+class SafeAreaFitter : public Behaviour, public ILayoutSelfController {
+public:
+    void Apply();
+    void OnEnable() override { Apply(); }
+    void SetLayoutHorizontal() override { Apply(); }
+    void SetLayoutVertical() override {}
+    void Deserialize(const Json& fields, PrefabReader& reader) override;
+};
+
+}  // namespace engine

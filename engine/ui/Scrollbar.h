@@ -1,0 +1,43 @@
+#pragma once
+#include "engine/ui/Selectable.h"
+#include "engine/ui/UiEvent.h"
+
+namespace engine {
+
+class RectTransform;
+
+// A bar whose handle covers `size` of its length at `value` (0..1); dragging
+// the handle changes the value. numberOfSteps > 1 snaps it.
+class Scrollbar : public Selectable, public IBeginDragHandler, public IDragHandler, public IInitializePotentialDragHandler {
+public:
+    enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
+
+    Ref<RectTransform> handleRect;
+    Direction direction = Direction::LeftToRight;
+    int numberOfSteps = 0;
+    UiEvent<float> onValueChanged;
+
+    float value() const { return value_; }
+    void SetValue(float v) { Set(v, true); }
+    void SetValueWithoutNotify(float v) { Set(v, false); }
+    float size() const { return size_; }
+    void SetSize(float s);
+
+    void OnBeginDrag(PointerEventData& eventData) override;
+    void OnDrag(PointerEventData& eventData) override;
+    void OnInitializePotentialDrag(PointerEventData& eventData) override;
+    void OnEnable() override;
+    void Deserialize(const Json& fields, PrefabReader& reader) override;
+
+private:
+    void Set(float v, bool notify);
+    void UpdateVisuals();
+    int axis() const { return direction == Direction::LeftToRight || direction == Direction::RightToLeft ? 0 : 1; }
+    bool reversed() const { return direction == Direction::RightToLeft || direction == Direction::TopToBottom; }
+
+    float value_ = 0.0f;
+    float size_ = 0.2f;
+    Vector2 offset_;
+};
+
+}  // namespace engine

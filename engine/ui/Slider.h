@@ -1,0 +1,48 @@
+#pragma once
+#include "engine/ui/Selectable.h"
+#include "engine/ui/UiEvent.h"
+
+namespace engine {
+
+class RectTransform;
+
+// A value between minValue and maxValue set by dragging along the slider.
+// The fill rectangle stretches to the value (or, when its image is Filled,
+// its fillAmount follows), the handle sits at it.
+class Slider : public Selectable, public IDragHandler, public IInitializePotentialDragHandler {
+public:
+    enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
+
+    Ref<RectTransform> fillRect;
+    Ref<RectTransform> handleRect;
+    Direction direction = Direction::LeftToRight;
+    float minValue = 0.0f;
+    float maxValue = 1.0f;
+    bool wholeNumbers = false;
+    UiEvent<float> onValueChanged;
+
+    float value() const;
+    void SetValue(float v) { Set(v, true); }
+    void SetValueWithoutNotify(float v) { Set(v, false); }
+    float normalizedValue() const;
+    void SetNormalizedValue(float v);
+
+    void OnPointerDown(PointerEventData& eventData) override;
+    void OnDrag(PointerEventData& eventData) override;
+    void OnInitializePotentialDrag(PointerEventData& eventData) override;
+
+    void OnEnable() override;
+    void Deserialize(const Json& fields, PrefabReader& reader) override;
+
+private:
+    void Set(float v, bool notify);
+    float ClampValue(float v) const;
+    void UpdateVisuals();
+    void UpdateDrag(const PointerEventData& e);
+    int axis() const { return direction == Direction::LeftToRight || direction == Direction::RightToLeft ? 0 : 1; }
+    bool reversed() const { return direction == Direction::RightToLeft || direction == Direction::TopToBottom; }
+
+    float value_ = 0.0f;
+};
+
+}  // namespace engine

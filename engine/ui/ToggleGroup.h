@@ -1,0 +1,31 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+
+class Toggle;
+
+// At most one of its toggles is on; with allowSwitchOff false, exactly one
+// once any is on (clicking the one that is on keeps it on).
+class ToggleGroup : public Behaviour {
+public:
+    bool allowSwitchOff = false;
+
+    void RegisterToggle(Toggle* toggle);
+    void UnregisterToggle(Toggle* toggle);
+    // `toggle` was switched on: the others go off.
+    void NotifyToggleOn(Toggle* toggle, bool sendCallback = true);
+    bool AnyTogglesOn() const;
+    std::vector<Toggle*> ActiveToggles() const;
+    void SetAllTogglesOff(bool sendCallback = true);
+
+    void Deserialize(const Json& fields, PrefabReader& reader) override;
+
+private:
+    std::vector<Ref<Toggle>> toggles_;
+};
+
+}  // namespace engine

@@ -1,0 +1,79 @@
+#include "engine/ui/UiRegistration.h"
+
+#include "engine/core/AssetLoaders.h"
+#include "engine/core/Camera.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/Outline.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/SafeAreaFitter.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Scrollbar.h"
+#include "engine/ui/Shadow.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/SpriteLibrary.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
+
+namespace engine {
+
+void RegisterUiComponents() {
+    ComponentRegistry& r = ComponentRegistry::Instance();
+    r.Register<RectTransform>("RectTransform");
+    r.Register<Camera>("Camera");
+    r.Register<Canvas>("Canvas");
+    r.Register<CanvasScaler>("CanvasScaler");
+    r.Register<CanvasGroup>("CanvasGroup");
+    r.Register<GraphicRaycaster>("GraphicRaycaster");
+    r.Register<Image>("Image");
+    r.Register<RawImage>("RawImage");
+    r.Register<Text>("Text");
+    r.Register<Shadow>("Shadow");
+    r.Register<Outline>("Outline");
+    r.Register<Mask>("Mask");
+    r.Register<RectMask2D>("RectMask2D");
+    r.Register<Selectable>("Selectable");
+    r.Register<Button>("Button");
+    r.Register<Toggle>("Toggle");
+    r.Register<ToggleGroup>("ToggleGroup");
+    r.Register<Slider>("Slider");
+    r.Register<Scrollbar>("Scrollbar");
+    r.Register<ScrollRect>("ScrollRect");
+    r.Register<HorizontalLayoutGroup>("HorizontalLayoutGroup");
+    r.Register<VerticalLayoutGroup>("VerticalLayoutGroup");
+    r.Register<GridLayoutGroup>("GridLayoutGroup");
+    r.Register<ContentSizeFitter>("ContentSizeFitter");
+    r.Register<LayoutElement>("LayoutElement");
+    r.Register<InputField>("InputField");
+    r.Register<Dropdown>("Dropdown");
+    r.Register<SafeAreaFitter>("SafeAreaFitter");
+
+    AssetLoaders& loaders = AssetLoaders::Instance();
+    loaders.Register<Texture2D>({".png"}, [](const std::filesystem::path& file, const std::string&) {
+        return std::static_pointer_cast<Asset>(Texture2D::LoadPngFile(file.string()));
+    });
+    loaders.Register<Sprite>({".png"}, [](const std::filesystem::path& file, const std::string& path) {
+        auto tex = Texture2D::LoadPngFile(file.string());
+        if (!tex) return std::shared_ptr<Asset>();
+        auto s = Sprite::Create(tex, Rect(0, 0, static_cast<float>(tex->width()), static_cast<float>(tex->height())));
+        s->path = path;
+        return std::static_pointer_cast<Asset>(s);
+    });
+}
+
+}  // namespace engine
