@@ -736,7 +736,8 @@ void PhysicsWorldImpl::BuildJoint(JointState& js) {
 // ---- sync and step ----------------------------------------------------------------------
 
 void PhysicsWorldImpl::Sync(bool transforms) {
-    RestoreInterpolated();
+    // Queries between steps leave the drawn (interpolated) poses alone.
+    if (transforms) RestoreInterpolated();
     if (structureDirty_) {
         structureDirty_ = false;
         if (bodiesChanged_) {
