@@ -4,6 +4,7 @@
 #include "app/GameApplication.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/render/Window.h"
 #include "framework/SplashNode.h"
 
 void RegisterGameScenes() {
@@ -18,4 +19,12 @@ void RegisterGameScenes() {
 
 void StartFirstScene() { engine::SceneManager::LoadScene("Launch"); }
 
-bool RunWindowed(engine::Engine&, const engine::CommandLine&, int&) { return false; }
+bool RunWindowed(engine::Engine& engine, const engine::CommandLine& cl, int& status) {
+    engine::WindowOptions options;
+    options.width = cl.width;
+    options.height = cl.height;
+    options.frames = cl.frames;
+    options.seconds = cl.seconds;
+    options.screenshot = cl.screenshot;
+    return engine::RunWindow(engine, options, status);
+}
