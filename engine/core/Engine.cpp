@@ -212,7 +212,11 @@ void Engine::FreeGameObject(GameObject* go) {
         if (c && c->gameObject() && owned_.count(c->gameObject())) FreeGameObject(c->gameObject());
     for (auto& c : go->components_)
         if (c->IsBehaviour()) UnregisterBehaviour(static_cast<Behaviour*>(c.get()));
-    go->transform()->SetParent(nullptr, false);
+    // Unlink without SetParent: that would recompute activeInHierarchy and
+    // wake (Awake, OnEnable) an object that is on its way out.
+    Transform* t = go->transform();
+    if (t->parent_) t->parent_->RemoveChild(t);
+    t->parent_ = nullptr;
     auto it = owned_.find(go);
     if (it == owned_.end()) return;
     auto pos = std::find(order_.begin(), order_.end(), go);

@@ -84,6 +84,7 @@ protected:
     void MarkChanged();
 
 private:
+    friend class Engine;
     friend class GameObject;
     friend class Instantiator;
     friend class PrefabReader;

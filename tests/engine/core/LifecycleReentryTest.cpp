@@ -1,0 +1,108 @@
+// Callbacks that destroy, deactivate or create objects while the engine is in
+// the middle of activating, deactivating or freeing a tree. Run these under
+// the address sanitizer: most faults here show up as reads of freed memory.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Transform.h"
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string>* gLog = nullptr;
+
+// A script whose callbacks are set by the test.
+class Scripted : public MonoBehaviour {
+public:
+    std::string label = "s";
+    std::function<void(Scripted&)> onAwake, onEnable, onDisable, onDestroy, onUpdate;
+    void Awake() override { Run("Awake", onAwake); }
+    void OnEnable() override { Run("OnEnable", onEnable); }
+    void OnDisable() override { Run("OnDisable", onDisable); }
+    void OnDestroy() override { Run("OnDestroy", onDestroy); }
+    void Update() override { Run("Update", onUpdate); }
+
+private:
+    void Run(const char* what, const std::function<void(Scripted&)>& fn) {
+        if (gLog) gLog->push_back(label + ":" + what);
+        if (fn) {
+            auto copy = fn;  // the callback may free this object
+            copy(*this);
+        }
+    }
+};
+
+struct ReentryFixture : ::testing::Test {
+    Engine engine{EngineOptions{0.02f}};
+    std::vector<std::string> log;
+    void SetUp() override {
+        gLog = &log;
+        ComponentRegistry::Instance().Register<Scripted>("Scripted");
+    }
+    void TearDown() override { gLog = nullptr; }
+    Scripted* Add(GameObject* go, const std::string& label) {
+        auto* s = go->AddComponent<Scripted>();
+        if (s) s->label = label;
+        return s;
+    }
+    int Count(const std::string& entry) const { return static_cast<int>(std::count(log.begin(), log.end(), entry)); }
+};
+
+}  // namespace
+
+// Freeing a tree must not bring its children back to life on the way out.
+TEST_F(ReentryFixture, DestroyImmediateOfAParentDoesNotReEnableItsChildren) {
+    GameObject* parent = GameObject::Create("parent");
+    GameObject* child = GameObject::Create("child", parent->transform());
+    Add(child, "c");
+    log.clear();
+    Object::DestroyImmediate(parent);
+    EXPECT_EQ(log, (std::vector<std::string>{"c:OnDisable", "c:OnDestroy"}));
+    engine.Step();
+}
+
+TEST_F(ReentryFixture, FreeingAnInactiveTreeWakesNothing) {
+    struct Case {
+        const char* what;
+        std::function<void(Engine&, GameObject*)> free;
+    };
+    const Case cases[] = {
+        {"destroy now", [](Engine&, GameObject* go) { Object::DestroyImmediate(go); }},
+        {"destroy at frame end", [](Engine&, GameObject* go) { Object::Destroy(go); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        log.clear();
+        GameObject* parent = GameObject::Create("parent");
+        parent->SetActive(false);
+        GameObject* child = GameObject::Create("child", parent->transform());
+        Add(child, "never");  // never active: never awoken
+        c.free(engine, parent);
+        engine.RunFrames(2);  // would run Start/Update through a freed script
+        EXPECT_TRUE(log.empty()) << ::testing::PrintToString(log);
+    }
+}
+
+TEST_F(ReentryFixture, EngineTeardownWakesNothing) {
+    {
+        Engine inner{EngineOptions{0.02f}};
+        GameObject* parent = GameObject::Create("parent");
+        GameObject* child = GameObject::Create("child", parent->transform());
+        Add(child, "c");
+        parent->SetActive(false);
+        GameObject* sleeper = GameObject::Create("sleeper", parent->transform());
+        Add(sleeper, "z");
+        log.clear();
+    }
+    EXPECT_TRUE(log.empty()) << ::testing::PrintToString(log);
+}
+
