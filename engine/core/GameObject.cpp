@@ -50,17 +50,21 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
     if (raw->name.empty()) raw->name = name;
     components_.push_back(std::move(component));
     if (activeInHierarchy_ && !prefabAsset_) {
+        // Awake or OnEnable may destroy the component or its whole object at once.
+        std::weak_ptr<const void> alive = raw->LifetimeToken();
         raw->awoken_ = true;
         if (raw->IsBehaviour()) {
             if (Engine* e = Engine::Current()) e->RegisterBehaviour(static_cast<Behaviour*>(raw));
         }
         raw->Awake();
+        if (alive.expired()) return nullptr;
         // Awake may have deactivated or destroyed the object.
         if (raw->IsBehaviour() && activeInHierarchy_ && !raw->IsDestroying()) {
             auto* b = static_cast<Behaviour*>(raw);
             if (b->enabled_ && !b->enabledCalled_) {
                 b->enabledCalled_ = true;
                 b->OnEnable();
+                if (alive.expired()) return nullptr;
             }
         }
     }
@@ -107,6 +111,9 @@ void GameObject::SetActive(bool active) {
 }
 
 void GameObject::UpdateActiveInHierarchy() {
+    // Callbacks below may destroy this object, its children or its siblings at
+    // once: work from snapshots and stop as soon as this object is gone.
+    std::weak_ptr<const void> self = LifetimeToken();
     Transform* p = transform_->parent();
     bool parentActive = p ? p->gameObject()->activeInHierarchy_ : true;
     bool now = activeSelf_ && parentActive && !prefabAsset_;
@@ -116,24 +123,40 @@ void GameObject::UpdateActiveInHierarchy() {
             Activate();
         else
             Deactivate();
+        if (self.expired()) return;
     }
-    for (size_t i = 0; i < transform_->children_.size(); ++i) {
-        Transform* c = transform_->children_[i];
-        if (c && c->gameObject()) c->gameObject()->UpdateActiveInHierarchy();
+    std::vector<Ref<Transform>> children(transform_->children_.begin(), transform_->children_.end());
+    for (const Ref<Transform>& c : children) {
+        if (!c || c->parent_ != transform_ || !c->gameObject()) continue;
+        c->gameObject()->UpdateActiveInHierarchy();
+        if (self.expired()) return;
     }
 }
 
+namespace {
+// The components of an object as they are now, as weak handles.
+std::vector<Ref<Component>> Snapshot(const std::vector<std::unique_ptr<Component>>& components) {
+    std::vector<Ref<Component>> out;
+    out.reserve(components.size());
+    for (const auto& c : components) out.emplace_back(c.get());
+    return out;
+}
+}  // namespace
+
 void GameObject::Activate(bool) {
     Engine* e = Engine::Current();
-    // Index loop: callbacks may add components.
-    for (size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i].get();
-        if (!activeInHierarchy_) return;
-        if (c->IsDestroying()) continue;
+    std::weak_ptr<const void> self = LifetimeToken();
+    // Components added by these callbacks run their own creation steps in Attach.
+    for (const Ref<Component>& ref : Snapshot(components_)) {
+        if (self.expired() || !activeInHierarchy_) return;
+        Component* c = ref.get();
+        if (!c || c->IsDestroying()) continue;
         if (!c->awoken_) {
             c->awoken_ = true;
             if (c->IsBehaviour() && e) e->RegisterBehaviour(static_cast<Behaviour*>(c));
             c->Awake();
+            if (self.expired()) return;
+            if (!ref) continue;
         }
         if (c->IsBehaviour() && activeInHierarchy_) {
             auto* b = static_cast<Behaviour*>(c);
@@ -146,13 +169,16 @@ void GameObject::Activate(bool) {
 }
 
 void GameObject::Deactivate() {
-    for (size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i].get();
-        if (!c->IsBehaviour()) continue;
+    std::weak_ptr<const void> self = LifetimeToken();
+    for (const Ref<Component>& ref : Snapshot(components_)) {
+        if (self.expired()) return;
+        Component* c = ref.get();
+        if (!c || !c->IsBehaviour()) continue;
         auto* b = static_cast<Behaviour*>(c);
         if (b->enabledCalled_) {
             b->enabledCalled_ = false;
             b->OnDisable();
+            if (!ref) continue;
         }
         if (auto* mb = dynamic_cast<MonoBehaviour*>(b)) mb->StopAllCoroutines();
     }

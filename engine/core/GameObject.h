@@ -36,10 +36,10 @@ public:
 
     template <class T, class... Args>
     T* AddComponent(Args&&... args) {
+        // Null when the component's own Awake or OnEnable destroyed it at once.
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = c.get();
-        Attach(std::move(c));
-        return raw;
+        return Attach(std::move(c)) ? raw : nullptr;
     }
     Component* AddComponent(std::unique_ptr<Component> component) { return Attach(std::move(component)); }
     // Replaces the plain transform by a derived kind (a UI rect transform).

@@ -106,3 +106,61 @@ TEST_F(ReentryFixture, EngineTeardownWakesNothing) {
     EXPECT_TRUE(log.empty()) << ::testing::PrintToString(log);
 }
 
+namespace {
+struct SelfDestroying : MonoBehaviour {
+    void Awake() override { Object::DestroyImmediate(gameObject()); }
+};
+}  // namespace
+
+TEST_F(ReentryFixture, AwakeThatDestroysItsObjectAtOnceEndsAddComponent) {
+    GameObject* doomed = GameObject::Create("doomed");
+    Ref<GameObject> ref(doomed);
+    EXPECT_EQ(doomed->AddComponent<SelfDestroying>(), nullptr) << "the component went with its object";
+    EXPECT_FALSE(ref);
+    engine.Step();
+}
+
+TEST_F(ReentryFixture, ActivationSurvivesCallbacksThatDestroyAtOnce) {
+    struct Case {
+        const char* what;
+        std::function<void(Scripted&)> onAwake;
+    };
+    const Case cases[] = {
+        {"its own object", [](Scripted& s) { Object::DestroyImmediate(s.gameObject()); }},
+        {"itself", [](Scripted& s) { Object::DestroyImmediate(&s); }},
+        {"the next component",
+         [](Scripted& s) { Object::DestroyImmediate(s.gameObject()->components().back().get()); }},
+        {"a sibling object",
+         [](Scripted& s) {
+             Transform* parent = s.transform()->parent();
+             Object::DestroyImmediate(parent->GetChild(parent->childCount() - 1)->gameObject());
+         }},
+        {"its parent", [](Scripted& s) { Object::DestroyImmediate(s.transform()->parent()->gameObject()); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        log.clear();
+        GameObject* root = GameObject::Create("root");
+        root->SetActive(false);
+        GameObject* first = GameObject::Create("first", root->transform());
+        Add(first, "a")->onAwake = c.onAwake;
+        Add(first, "b");
+        GameObject* second = GameObject::Create("second", root->transform());
+        Add(second, "x");
+        GameObject* third = GameObject::Create("third", root->transform());
+        Add(third, "y");
+        Ref<GameObject> rootRef(root);
+        root->SetActive(true);
+        engine.RunFrames(2);
+        EXPECT_EQ(Count("a:Awake"), 1);
+        EXPECT_LE(Count("b:Awake"), 1);
+        // Every survivor is fully active.
+        if (rootRef)
+            for (Scripted* s : rootRef->GetComponentsInChildren<Scripted>(true)) {
+                EXPECT_TRUE(s->gameObject()->activeInHierarchy()) << s->label;
+                EXPECT_TRUE(s->onEnableCalled()) << s->label;
+            }
+        if (rootRef) Object::DestroyImmediate(rootRef.get());
+    }
+}
+
