@@ -189,6 +189,8 @@ void EventSystem::ProcessDrag(PointerEventData& data) {
         if (!data.useDragThreshold || far) {
             ExecuteEvents::Execute(drag, data, ExecuteEvents::beginDragHandler);
             data.dragging = true;
+            // A drag is never a click, even on an object that handles both.
+            data.eligibleForClick = false;
         }
     }
     if (!data.dragging) return;

@@ -219,7 +219,8 @@ void Image::Deserialize(const Json& f, PrefabReader& reader) {
     Graphic::Deserialize(f, reader);
     using namespace uifields;
     if (Has(f, "sprite") && f["sprite"].is_string()) sprite = SpriteLibrary::Load(f["sprite"].get<std::string>());
-    Enum(f, "type", type,
+    // "type" names the component in prefabs, so the image type is "imageType".
+    Enum(f, "imageType", type,
          {{"Simple", Type::Simple}, {"Sliced", Type::Sliced}, {"Tiled", Type::Tiled}, {"Filled", Type::Filled}},
          reader);
     Enum(f, "fillMethod", fillMethod,

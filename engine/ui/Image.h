@@ -13,6 +13,7 @@ namespace engine {
 //  Tiled  - drawn like Sliced
 //  Filled - a part of the sprite: fillAmount of it from fillOrigin along
 //           fillMethod (a bar, or a pie around the centre, an edge or a corner)
+// In prefabs the type is written "imageType" ("type" names the component).
 // Fill origins: Horizontal 0 left, 1 right; Vertical 0 bottom, 1 top;
 // Radial90 0 bottom-left, 1 top-left, 2 top-right, 3 bottom-right;
 // Radial180 0 bottom, 1 left, 2 top, 3 right; Radial360 0 bottom, 1 right, 2 top, 3 left.
