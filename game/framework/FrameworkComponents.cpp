@@ -6,10 +6,15 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "framework/CustomButton.h"
 #include "framework/LoadingBlankScene.h"
 #include "framework/LoadingSceneFade.h"
 #include "framework/ParticleSystemTarget.h"
+#include "framework/ScreenAdapter.h"
+#include "framework/ScrollRectDrag.h"
 #include "framework/Sound2D.h"
+#include "framework/UGUIEvent.h"
+#include "framework/WaittingDialog.h"
 
 void RegisterFrameworkComponents() {
     static bool done = false;
@@ -20,6 +25,11 @@ void RegisterFrameworkComponents() {
     registry.Register<LoadingSceneFade>("LoadingSceneFade");
     registry.Register<LoadingBlankScene>("LoadingBlankScene");
     registry.Register<ParticleSystemTarget>("ParticleSystemTarget");
+    registry.Register<CustomButton>("CustomButton");
+    registry.Register<UGUIEvent>("UGUIEvent");
+    registry.Register<ScrollRectDrag>("ScrollRectDrag");
+    registry.Register<ScreenAdapter>("ScreenAdapter");
+    registry.Register<WaittingDialog>("WaittingDialog");
 }
 
 void RegisterFrameworkScenes() {
