@@ -68,6 +68,8 @@ protected:
 private:
     GameObject* gameObject_ = nullptr;
     bool awoken_ = false;
+    bool freeing_ = false;        // being freed on its own (DestroyImmediate or end of frame)
+    bool destroyCalled_ = false;  // OnDestroy has run (or is running)
 };
 
 }  // namespace engine

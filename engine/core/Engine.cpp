@@ -141,10 +141,10 @@ void Engine::Destroy(Object* object, float delay) {
 void Engine::DestroyNow(Object* object) {
     if (!object) return;
     if (auto* go = dynamic_cast<GameObject*>(object)) {
-        if (!owned_.count(go)) return;
+        // Already on its way out (asked again from one of its own destroy callbacks).
+        if (!owned_.count(go) || go->freeing_) return;
         go->destroying_ = true;
-        RunDestroyCallbacks(go);
-        FreeGameObject(go);
+        FreeTree(go);
         return;
     }
     if (auto* c = dynamic_cast<Component*>(object)) {
@@ -152,11 +152,19 @@ void Engine::DestroyNow(Object* object) {
             Debug::LogError("Destroying a transform is not allowed: destroy its game object (" + c->name + ")");
             return;
         }
+        if (c->freeing_ || (c->gameObject() && c->gameObject()->freeing_)) return;
         c->destroying_ = true;
         FreeComponent(c);
         return;
     }
     Debug::LogWarning("DestroyImmediate: " + object->name + " is not a game object or component");
+}
+
+void Engine::FreeTree(GameObject* go) {
+    std::weak_ptr<const void> alive = go->LifetimeToken();
+    RunDestroyCallbacks(go);
+    // A callback may have freed an ancestor, and with it this tree.
+    if (!alive.expired() && owned_.count(go)) FreeGameObject(go);
 }
 
 void Engine::DontDestroyOnLoad(Object* object) {
@@ -176,26 +184,39 @@ void Engine::DontDestroyOnLoad(Object* object) {
 }
 
 void Engine::RunDestroyCallbacks(GameObject* go) {
-    // OnDisable then OnDestroy, parent before children.
-    std::vector<GameObject*> all;
+    // OnDisable then OnDestroy, parent before children. Callbacks may destroy
+    // parts of this tree or other objects: the tree is marked first (asking to
+    // destroy it again does nothing) and everything is held by weak handles.
+    std::vector<Ref<GameObject>> all;
     std::vector<Transform*> stack{go->transform()};
     while (!stack.empty()) {
         Transform* t = stack.back();
         stack.pop_back();
-        all.push_back(t->gameObject());
+        all.emplace_back(t->gameObject());
         for (auto it = t->children().rbegin(); it != t->children().rend(); ++it) stack.push_back(*it);
     }
-    for (GameObject* g : all) {
+    for (const Ref<GameObject>& g : all) {
         g->destroying_ = true;
-        if (g->activeInHierarchy_) {
+        g->freeing_ = true;
+    }
+    for (const Ref<GameObject>& g : all) {
+        if (g && g->activeInHierarchy_) {
             g->activeInHierarchy_ = false;
             g->Deactivate();
         }
     }
-    for (GameObject* g : all) {
-        for (size_t i = 0; i < g->components_.size(); ++i) {
-            Component* c = g->components_[i].get();
-            if (c->awoken_) Guarded("OnDestroy", c->name, [c] { c->OnDestroy(); });
+    for (const Ref<GameObject>& g : all) {
+        if (!g) continue;
+        std::vector<Ref<Component>> components;
+        for (const auto& c : g->components_) components.emplace_back(c.get());
+        for (const Ref<Component>& ref : components) {
+            Component* c = ref.get();
+            if (!c) continue;
+            if (c->awoken_ && !c->destroyCalled_) {
+                c->destroyCalled_ = true;
+                Guarded("OnDestroy", c->name, [c] { c->OnDestroy(); });
+                if (!ref) continue;
+            }
             if (c->IsBehaviour()) UnregisterBehaviour(static_cast<Behaviour*>(c));
             if (auto* mb = dynamic_cast<MonoBehaviour*>(c)) {
                 coroutines_.StopAll(mb);
@@ -228,21 +249,30 @@ void Engine::FreeGameObject(GameObject* go) {
 
 void Engine::FreeComponent(Component* c) {
     GameObject* go = c->gameObject();
-    if (!go) return;
+    if (!go || c->freeing_) return;
+    c->freeing_ = true;
+    // Its callbacks may free it (or its object) at once.
+    Ref<Component> alive(c);
     if (c->IsBehaviour()) {
         auto* b = static_cast<Behaviour*>(c);
         if (b->enabledCalled_) {
             b->enabledCalled_ = false;
             Guarded("OnDisable", c->name, [b] { b->OnDisable(); });
+            if (!alive) return;
         }
         UnregisterBehaviour(b);
     }
-    if (c->awoken_) Guarded("OnDestroy", c->name, [c] { c->OnDestroy(); });
+    if (c->awoken_ && !c->destroyCalled_) {
+        c->destroyCalled_ = true;
+        Guarded("OnDestroy", c->name, [c] { c->OnDestroy(); });
+        if (!alive) return;
+    }
     if (auto* mb = dynamic_cast<MonoBehaviour*>(c)) {
         coroutines_.StopAll(mb);
         invokes_.CancelAll(mb);
     }
-    go->RemoveComponent(c);
+    go = c->gameObject();
+    if (go) go->RemoveComponent(c);
 }
 
 void Engine::ProcessDelayedDestroys() {
@@ -263,11 +293,11 @@ void Engine::ProcessDestroyQueue() {
             Object* o = ref.get();
             if (!o) continue;
             if (auto* go = dynamic_cast<GameObject*>(o)) {
-                if (!owned_.count(go)) continue;
-                RunDestroyCallbacks(go);
-                FreeGameObject(go);
+                if (!owned_.count(go) || go->freeing_) continue;
+                FreeTree(go);
             } else if (auto* c = dynamic_cast<Component*>(o)) {
                 if (dynamic_cast<Transform*>(c)) continue;
+                if (c->gameObject() && c->gameObject()->freeing_) continue;
                 FreeComponent(c);
             }
         }
@@ -457,14 +487,11 @@ void Engine::ProcessSceneRequests(bool endOfFrame) {
 }
 
 void Engine::DoUnload(Scene* scene) {
-    std::vector<GameObject*> roots;
+    std::vector<Ref<GameObject>> roots;
     for (GameObject* go : order_)
-        if (go && go->scene_ == scene && !go->transform()->parent()) roots.push_back(go);
-    for (GameObject* go : roots)
-        if (owned_.count(go)) {
-            RunDestroyCallbacks(go);
-            FreeGameObject(go);
-        }
+        if (go && go->scene_ == scene && !go->transform()->parent()) roots.emplace_back(go);
+    for (const Ref<GameObject>& go : roots)
+        if (go && owned_.count(go.get()) && !go->freeing_) FreeTree(go.get());
     scene->loaded_ = false;
     std::string name = scene->name();
     if (activeScene_ == scene) {

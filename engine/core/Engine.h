@@ -99,6 +99,7 @@ private:
     void ProcessDelayedDestroys();
     void ProcessDestroyQueue();
     void FreeGameObject(GameObject* go);
+    void FreeTree(GameObject* go);  // destroy callbacks, then free
     void FreeComponent(Component* c);
     void RunDestroyCallbacks(GameObject* go);
     void ProcessSceneRequests(bool endOfFrame);

@@ -111,6 +111,7 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool prefabAsset_ = false;
+    bool freeing_ = false;  // its destroy callbacks are running; freed right after
 };
 
 }  // namespace engine

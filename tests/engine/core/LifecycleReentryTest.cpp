@@ -164,3 +164,67 @@ TEST_F(ReentryFixture, ActivationSurvivesCallbacksThatDestroyAtOnce) {
     }
 }
 
+TEST_F(ReentryFixture, DestroyCallbacksThatDestroyPartsOfTheDyingTreeAtOnce) {
+    struct Case {
+        const char* what;
+        bool inOnDisable;
+        std::function<void(Scripted&)> fn;
+    };
+    auto child = [](Scripted& s) {
+        if (s.transform()->childCount() > 0) Object::DestroyImmediate(s.transform()->GetChild(0)->gameObject());
+    };
+    auto self = [](Scripted& s) { Object::DestroyImmediate(&s); };
+    auto sibling = [](Scripted& s) { Object::DestroyImmediate(s.gameObject()->components().back().get()); };
+    auto object = [](Scripted& s) { Object::DestroyImmediate(s.gameObject()); };
+    const Case cases[] = {
+        {"OnDestroy frees a child", false, child}, {"OnDisable frees a child", true, child},
+        {"OnDestroy frees itself", false, self},   {"OnDisable frees itself", true, self},
+        {"OnDestroy frees the next component", false, sibling},
+        {"OnDestroy frees its object", false, object}, {"OnDisable frees its object", true, object},
+    };
+    for (bool deferred : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (deferred ? " (end of frame)" : " (at once)"));
+            log.clear();
+            GameObject* root = GameObject::Create("root");
+            Scripted* a = Add(root, "a");
+            (c.inOnDisable ? a->onDisable : a->onDestroy) = c.fn;
+            Add(root, "b");
+            GameObject* kid = GameObject::Create("kid", root->transform());
+            Add(kid, "k");
+            if (deferred) {
+                Object::Destroy(root);
+                engine.Step();
+            } else {
+                Object::DestroyImmediate(root);
+            }
+            engine.Step();
+            for (const char* label : {"a", "b", "k"}) {
+                EXPECT_EQ(Count(std::string(label) + ":OnDestroy"), 1) << label;
+                EXPECT_EQ(Count(std::string(label) + ":OnDisable"), 1) << label;
+            }
+            EXPECT_EQ(GameObject::Find("kid"), nullptr);
+        }
+    }
+}
+
+TEST_F(ReentryFixture, ComponentFreeingItselfFromItsOwnOnDisableGoesOnce) {
+    for (bool deferred : {false, true}) {
+        SCOPED_TRACE(deferred ? "end of frame" : "at once");
+        log.clear();
+        GameObject* go = GameObject::Create("a");
+        Scripted* s = Add(go, "s");
+        s->onDisable = [](Scripted& self) { Object::DestroyImmediate(&self); };
+        if (deferred) {
+            Object::Destroy(s);
+        } else {
+            Object::DestroyImmediate(s);
+        }
+        engine.Step();
+        EXPECT_EQ(Count("s:OnDisable"), 1);
+        EXPECT_EQ(Count("s:OnDestroy"), 1);
+        EXPECT_EQ(go->GetComponent<Scripted>(), nullptr);
+        Object::DestroyImmediate(go);
+    }
+}
+
