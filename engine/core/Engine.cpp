@@ -119,6 +119,10 @@ void Engine::UnregisterBehaviour(Behaviour* b) {
 
 void Engine::Destroy(Object* object, float delay) {
     if (!object || object->destroying_) return;
+    if (dynamic_cast<Transform*>(object)) {
+        Debug::LogError("Destroying a transform is not allowed: destroy its game object (" + object->name + ")");
+        return;
+    }
     if (delay > 0.0f) {
         delayed_.push_back(DelayedDestroy{Ref<Object>(object), Time::timeAsDouble() + delay});
         return;

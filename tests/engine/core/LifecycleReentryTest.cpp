@@ -228,3 +228,13 @@ TEST_F(ReentryFixture, ComponentFreeingItselfFromItsOwnOnDisableGoesOnce) {
     }
 }
 
+TEST_F(ReentryFixture, DestroyingATransformIsRefusedAndLeavesItUsable) {
+    GameObject* go = GameObject::Create("a");
+    LogCapture capture;
+    Object::Destroy(go->transform());
+    EXPECT_TRUE(capture.Contains("transform"));
+    EXPECT_FALSE(go->transform()->IsDestroying());
+    EXPECT_TRUE(Ref<Transform>(go->transform()).IsValid());
+    engine.Step();
+    EXPECT_EQ(GameObject::Find("a"), go);
+}
