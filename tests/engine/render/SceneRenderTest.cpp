@@ -20,3 +20,63 @@ TEST_F(RenderFixture, RedBoxDrawsWhereTheCameraSeesIt) {
     EXPECT_GT(sphere.b, 240);
     EXPECT_LT(sphere.r, 10);
 }
+
+// The world bend moves a vertex d units ahead of the camera by
+// (X * 0.002, Y * 0.0001 + Z * 0.002) * d^2: the global parameters reach the
+// shader and move a far box to where that formula puts it.
+TEST_F(RenderFixture, WorldBendGlobalsMoveFarGeometry) {
+    struct Case {
+        float x, y, z;
+    };
+    const Case cases[] = {{1.0f, 0.0f, 0.0f}, {0.0f, -14.0f, 0.0f}, {-0.5f, 0.0f, 0.3f}};
+    Camera* cam = MakeCamera({0, 0, -10});
+    GameObject* far = MakeMesh("box", {0, 0, 60}, Color::red());
+    far->transform()->SetLocalScale({6, 6, 1});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.x << ", " << c.y << ", " << c.z);
+        Shader::SetGlobalFloat("_Global_WorldCurved_X", c.x);
+        Shader::SetGlobalFloat("_Global_WorldCurved_Y", c.y);
+        Shader::SetGlobalFloat("_Global_WorldCurved_Z", c.z);
+        Render();
+        const float d2 = 70.0f * 70.0f;  // the box's front face is 69.5 ahead; the centre is close enough
+        const Vector3 bent(c.x * 0.002f * d2, (c.y * 0.0001f + c.z * 0.002f) * d2, 60.0f);
+        const Vector3 s = cam->WorldToScreenPoint(bent);
+        const Vector3 straight = cam->WorldToScreenPoint({0, 0, 60});
+        ASSERT_GT((s - straight).magnitude(), 15.0f) << "the case moves the box clear of its place";
+        const Rgba moved = Pixel(static_cast<int>(s.x), kHeight - 1 - static_cast<int>(s.y));
+        EXPECT_GT(moved.r, 200);
+        const Rgba old = Pixel(static_cast<int>(straight.x), kHeight - 1 - static_cast<int>(straight.y));
+        EXPECT_LT(old.r, 10);
+    }
+}
+
+TEST_F(RenderFixture, LightingShadowsAndFogChangeTheShade) {
+    Camera* cam = MakeCamera({0, 3, -8});
+    cam->transform()->LookAt(Vector3::zero());
+    auto* sun = GameObject::Create("Sun");
+    sun->transform()->SetEulerAngles({90, 0, 0});  // straight down
+    auto* light = sun->AddComponent<Light>();
+    light->shadows = LightShadows::Hard;
+    light->shadowStrength = 1.0f;
+    GameObject* ground = MakeMesh("plane", {0, 0, 0}, Color::white(), "Standard");
+    MakeMesh("box", {0, 1.5f, 0}, Color::white(), "Standard")->transform()->SetLocalScale({2, 0.2f, 2});
+    RenderSettings::SetAmbientLight(Color(0.2f, 0.2f, 0.2f));
+    Render();
+    const Vector3 shaded = cam->WorldToScreenPoint({0, 0, 0.0f});
+    const Vector3 sunny = cam->WorldToScreenPoint({3, 0, 0});
+    const Rgba inShadow = Pixel(static_cast<int>(shaded.x), kHeight - 1 - static_cast<int>(shaded.y));
+    const Rgba inSun = Pixel(static_cast<int>(sunny.x), kHeight - 1 - static_cast<int>(sunny.y));
+    EXPECT_GT(inSun.r, 230);
+    EXPECT_LT(inShadow.r, 80) << "the slab's shadow falls on the ground under it";
+
+    light->shadows = LightShadows::None;
+    RenderSettings::SetFog(true);
+    RenderSettings::SetFogColor(Color::blue());
+    RenderSettings::SetFogStartDistance(0.0f);
+    RenderSettings::SetFogEndDistance(1.0f);
+    ground->transform()->SetLocalScale({1, 1, 1});
+    Render();
+    const Rgba fogged = Pixel(static_cast<int>(sunny.x), kHeight - 1 - static_cast<int>(sunny.y));
+    EXPECT_GT(fogged.b, 240);
+    EXPECT_LT(fogged.r, 10);
+}
