@@ -491,11 +491,21 @@ void Engine::ProcessSceneRequests(bool endOfFrame) {
 }
 
 void Engine::DoUnload(Scene* scene) {
-    std::vector<Ref<GameObject>> roots;
-    for (GameObject* go : order_)
-        if (go && go->scene_ == scene && !go->transform()->parent()) roots.emplace_back(go);
-    for (const Ref<GameObject>& go : roots)
-        if (go && owned_.count(go.get()) && !go->freeing_) FreeTree(go.get());
+    // Destroy callbacks may create objects in this scene: they go with it.
+    for (int pass = 0;; ++pass) {
+        std::vector<Ref<GameObject>> roots;
+        for (GameObject* go : order_)
+            if (go && go->scene_ == scene && !go->transform()->parent() && !go->freeing_) roots.emplace_back(go);
+        if (roots.empty()) break;
+        if (pass == 16) {
+            Debug::LogError("Unloading scene " + scene->name() + ": objects keep being created while it unloads");
+            for (const Ref<GameObject>& go : roots)
+                if (go && owned_.count(go.get())) FreeGameObject(go.get());
+            break;
+        }
+        for (const Ref<GameObject>& go : roots)
+            if (go && owned_.count(go.get()) && !go->freeing_) FreeTree(go.get());
+    }
     scene->loaded_ = false;
     std::string name = scene->name();
     if (activeScene_ == scene) {

@@ -56,8 +56,16 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
     GameObject* go = gameObject();
-    if (go) {
-        if (parent_ && parent_->gameObject()) go->scene_ = parent_->gameObject()->scene_;
+    if (go && parent_ && parent_->gameObject()) {
+        // The whole subtree moves to the new parent's scene.
+        Scene* scene = parent_->gameObject()->scene_;
+        std::vector<Transform*> stack{this};
+        while (!stack.empty()) {
+            Transform* t = stack.back();
+            stack.pop_back();
+            if (t->gameObject()) t->gameObject()->scene_ = scene;
+            stack.insert(stack.end(), t->children_.begin(), t->children_.end());
+        }
     }
     if (worldPositionStays) {
         SetPosition(pos);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 
 #include "engine/core/Addressables.h"
 #include "engine/core/AssetPaths.h"
@@ -38,6 +39,12 @@ public:
     }
 };
 
+// Leaves something behind when it goes.
+class Spawning : public MonoBehaviour {
+public:
+    void OnDestroy() override { GameObject::Create("orphan"); }
+};
+
 struct SceneFixture : ::testing::Test {
     Engine engine;
     std::vector<std::string> events;
@@ -56,6 +63,7 @@ struct SceneFixture : ::testing::Test {
         SceneManager::RegisterScene("B", [](Scene&) {
             GameObject::Create("inB")->AddComponent<Marker>()->label = "b";
         });
+        SceneManager::RegisterScene("Spawner", [](Scene&) { GameObject::Create("spawner")->AddComponent<Spawning>(); });
     }
     void TearDown() override {
         gEvents = nullptr;
@@ -160,4 +168,108 @@ TEST_F(SceneFixture, MalformedPrefabsAreLoggedNotFatal) {
     ASSERT_TRUE(odd);
     EXPECT_TRUE(capture.Contains("NoSuchThing"));
     EXPECT_FALSE(PrefabLibrary::Load("../etc/passwd"));
+}
+
+namespace {
+// Every live object belongs to a loaded scene (or to the kept or asset scenes).
+void ExpectEveryObjectInALiveScene(Engine& engine) {
+    for (GameObject* go : engine.AllGameObjects()) {
+        Scene* s = go->scene();
+        bool live = s == engine.dontDestroyScene() || s == engine.assetScene();
+        for (const auto& loaded : engine.scenes()) live = live || loaded.get() == s;
+        EXPECT_TRUE(live) << go->name << " belongs to a scene that is gone";
+    }
+}
+}  // namespace
+
+TEST_F(SceneFixture, ObjectsCreatedWhileASceneUnloadsLandInTheActiveSceneOrGoWithIt) {
+    struct Case {
+        const char* what;
+        bool spawnerActive;
+        std::function<void()> leave;
+        bool orphanKept;  // created in another, still loaded scene
+    };
+    const Case cases[] = {
+        {"single load", false, [] { SceneManager::LoadSceneAsync("B"); }, false},
+        {"unload of the active scene", true, [] { SceneManager::UnloadSceneAsync("Spawner"); }, false},
+        {"unload of another scene", false, [] { SceneManager::UnloadSceneAsync("Spawner"); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SceneManager::LoadScene("A");
+        engine.Step();
+        SceneManager::LoadSceneAsync("Spawner", LoadSceneMode::Additive);
+        engine.Step();
+        ASSERT_NE(GameObject::Find("spawner"), nullptr);
+        if (c.spawnerActive) SceneManager::SetActiveScene(SceneManager::GetSceneByName("Spawner"));
+        c.leave();
+        engine.Step();
+        EXPECT_EQ(GameObject::Find("spawner"), nullptr);
+        GameObject* orphan = GameObject::Find("orphan");
+        EXPECT_EQ(orphan != nullptr, c.orphanKept);
+        if (orphan) EXPECT_EQ(orphan->scene(), SceneManager::GetSceneByName("A"));
+        ExpectEveryObjectInALiveScene(engine);
+        if (orphan) Object::DestroyImmediate(orphan);
+    }
+}
+
+TEST_F(SceneFixture, ATreeMovedUnderAKeptObjectIsKeptWholeAcrossLoads) {
+    SceneManager::LoadScene("A");
+    engine.Step();
+    GameObject* keeper = GameObject::Create("keeper");
+    Object::DontDestroyOnLoad(keeper);
+    GameObject* holder = GameObject::Create("holder");
+    GameObject* kid = GameObject::Create("kid", holder->transform());
+    holder->transform()->SetParent(keeper->transform());
+    EXPECT_EQ(kid->scene(), engine.dontDestroyScene());
+    SceneManager::LoadScene("B");
+    engine.Step();
+    ASSERT_NE(GameObject::Find("keeper/holder/kid"), nullptr);
+    ExpectEveryObjectInALiveScene(engine);
+    // Taken out again it stays in the kept scene, like its old root.
+    kid->transform()->SetParent(nullptr);
+    SceneManager::LoadScene("A");
+    engine.Step();
+    EXPECT_EQ(GameObject::Find("kid"), kid);
+    ExpectEveryObjectInALiveScene(engine);
+}
+
+TEST_F(SceneFixture, KeepingAChildKeepsItsWholeRoot) {
+    SceneManager::LoadScene("A");
+    engine.Step();
+    GameObject* root = GameObject::Create("root");
+    GameObject* child = GameObject::Create("child", root->transform());
+    Object::DontDestroyOnLoad(child->AddComponent<Marker>());
+    SceneManager::LoadScene("B");
+    engine.Step();
+    EXPECT_EQ(GameObject::Find("root/child"), child);
+    EXPECT_EQ(root->scene(), engine.dontDestroyScene());
+}
+
+TEST_F(SceneFixture, LoadsAskedForByASceneBuilderRunAfterIt) {
+    SceneManager::RegisterScene("Chain", [](Scene&) {
+        GameObject::Create("inChain");
+        SceneManager::LoadScene("B");
+    });
+    SceneManager::RegisterScene("ChainAsync", [](Scene&) {
+        GameObject::Create("inChainAsync");
+        SceneManager::LoadSceneAsync("A", LoadSceneMode::Additive);
+    });
+    SceneManager::LoadScene("Chain");
+    engine.Step();
+    EXPECT_EQ(SceneManager::GetActiveScene()->name(), "Chain");
+    EXPECT_NE(GameObject::Find("inChain"), nullptr);
+    engine.Step();
+    EXPECT_EQ(SceneManager::GetActiveScene()->name(), "B");
+    EXPECT_EQ(GameObject::Find("inChain"), nullptr);
+
+    auto op = SceneManager::LoadSceneAsync("ChainAsync");
+    engine.Step();
+    EXPECT_TRUE(op->isDone());
+    EXPECT_EQ(GameObject::Find("inA"), nullptr);
+    engine.Step();
+    EXPECT_NE(GameObject::Find("inA"), nullptr);
+    EXPECT_NE(GameObject::Find("inChainAsync"), nullptr);
+    EXPECT_EQ(SceneManager::GetActiveScene()->name(), "ChainAsync");
+    ExpectEveryObjectInALiveScene(engine);
 }
