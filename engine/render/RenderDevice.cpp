@@ -102,6 +102,8 @@ void RenderDevice::Present() {
     SDL_GL_SwapWindow(window_);
 }
 
+void RenderDevice::Finish() { glFinish(); }
+
 std::vector<unsigned char> RenderDevice::ReadPixels() const { return renderer_->ReadPixels(width_, height_, frameFbo_); }
 
 bool RenderDevice::SaveScreenshot(const std::string& file) const { return WritePng(file, width_, height_, ReadPixels()); }

@@ -36,6 +36,8 @@ public:
     // Draws the current engine's cameras and canvases.
     void Render();
     void Present();
+    // Waits until the GPU has finished every command (benchmarks).
+    void Finish();
     // The last frame: RGBA rows, top row first.
     std::vector<unsigned char> ReadPixels() const;
     bool SaveScreenshot(const std::string& pngFile) const;
