@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
+#include "engine/core/Time.h"
 
 namespace engine {
 
@@ -29,6 +30,9 @@ CoroutineHandle CoroutineScheduler::Start(MonoBehaviour* owner, Coroutine routin
     byId_[e->id] = e;
     routines_.push_back(std::move(entry));
     uint64_t id = e->id;
+    // The frame now running, even when no fixed step has resumed routines yet
+    // this frame: a routine started now waits for the next frame.
+    currentFrame_ = std::max<int64_t>(currentFrame_, Time::state().frameCount);
     Run(*e, currentFrame_);
     return CoroutineHandle{id};
 }

@@ -175,3 +175,83 @@ TEST_F(RoutineFixture, InvokeStopsWhenOwnerDestroyedAndFreezesAtTimeScaleZero) {
     engine.RunFrames(5);
     SUCCEED();
 }
+
+namespace {
+// Starts a one-frame routine from Update on a few frames in a row.
+class FrameStarter : public MonoBehaviour {
+public:
+    std::vector<std::pair<int, int>> spans;  // (started, resumed) frame numbers
+    int toStart = 4;
+    void Update() override {
+        if (toStart-- > 0) StartCoroutine(OneFrame());
+    }
+    Coroutine OneFrame() {
+        int started = Time::frameCount();
+        co_await NextFrame();
+        spans.emplace_back(started, Time::frameCount());
+    }
+};
+}  // namespace
+
+// Frames without a fixed step (short frames, frozen time) are frames too.
+TEST(RoutineFrameTest, NextFrameStartedInUpdateResumesOnTheFollowingFrame) {
+    struct Case {
+        const char* what;
+        float frameDelta;
+        float timeScale;
+    };
+    const Case cases[] = {{"fixed step every frame", 0.05f, 1.0f},
+                          {"fixed step every other frame", 0.01f, 1.0f},
+                          {"time frozen", 0.02f, 0.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Engine engine{EngineOptions{c.frameDelta}};
+        Time::SetTimeScale(c.timeScale);
+        auto* s = GameObject::Create("s")->AddComponent<FrameStarter>();
+        engine.RunFrames(8);
+        ASSERT_EQ(s->spans.size(), 4u);
+        for (auto [started, resumed] : s->spans) EXPECT_EQ(resumed, started + 1) << "started on " << started;
+    }
+}
+
+namespace {
+class SelfEnding : public MonoBehaviour {
+public:
+    int steps = 0;
+    CoroutineHandle handle;
+    Coroutine StopsItself() {
+        ++steps;
+        co_await NextFrame();
+        ++steps;
+        StopCoroutine(handle);
+        co_await NextFrame();
+        ++steps;  // never reached
+    }
+    static Coroutine FreesOwner(GameObject* owner, int* steps) {
+        ++*steps;
+        Object::DestroyImmediate(owner);
+        co_await NextFrame();
+        ++*steps;  // never reached
+    }
+    Coroutine Forever() {
+        for (;;) co_await NextFrame();
+    }
+};
+}  // namespace
+
+TEST_F(RoutineFixture, RoutineMayStopItselfOrFreeItsOwner) {
+    auto* s = GameObject::Create("s")->AddComponent<SelfEnding>();
+    engine.Step();
+    s->handle = s->StartCoroutine(s->StopsItself());
+    engine.RunFrames(3);
+    EXPECT_EQ(s->steps, 2);
+    EXPECT_FALSE(engine.coroutines().IsRunning(s->handle));
+
+    int steps = 0;
+    s->StartCoroutine(s->Forever());
+    s->StartCoroutine(SelfEnding::FreesOwner(s->gameObject(), &steps));
+    engine.RunFrames(2);
+    EXPECT_EQ(steps, 1);
+    EXPECT_EQ(GameObject::Find("s"), nullptr);
+    EXPECT_EQ(engine.coroutines().Count(), 0u);
+}
