@@ -42,8 +42,9 @@ bool CoroutineScheduler::StartChild(uint64_t parentId, Coroutine::Handle child) 
     MonoBehaviour* owner = it == byId_.end() ? nullptr : it->second->owner;
     CoroutineHandle h = Start(owner, Coroutine(child));
     if (!IsRunning(h)) return false;
-    if (it != byId_.end()) {
-        Entry* parent = byId_[parentId];
+    // Start added to the map (the old iterator may be stale after a rehash).
+    if (auto p = byId_.find(parentId); p != byId_.end()) {
+        Entry* parent = p->second;
         parent->handle.promise().wait = WaitState{};
         parent->handle.promise().wait.kind = WaitState::Kind::Routine;
         parent->handle.promise().wait.routine = h.id;
