@@ -56,7 +56,9 @@ void GameManager::PlayFlash(engine::Transform* parent) {
         if (!go) return;
         engine::ParticleSystem* ps = go->GetComponent<engine::ParticleSystem>();
         if (!ps) ps = go->GetComponentInChildren<engine::ParticleSystem>(true);
-        if (ps) ps->shape.meshRenderer = owner->GetComponent<engine::MeshRenderer>();
+        if (!ps) return;
+        ps->shape.shapeType = engine::ParticleSystemShapeType::MeshRenderer;
+        ps->shape.meshRenderer = owner->GetComponent<engine::MeshRenderer>();
     });
 }
 
