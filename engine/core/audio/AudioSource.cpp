@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Engine.h"
 #include "engine/core/PrefabReader.h"
 #include "engine/core/audio/AudioMixer.h"
 
@@ -60,7 +61,9 @@ void AudioSource::OnEnable() {
 
 void AudioSource::OnDisable() {
     Stop();
-    if (AudioMixer* m = AudioMixer::Current()) m->Remove(this);
+    // Never creates a mixer (the engine may be shutting down).
+    if (Engine* e = Engine::Current())
+        if (AudioMixer* m = e->FindService<AudioMixer>()) m->Remove(this);
 }
 
 bool AudioSource::MixClip(const AudioClip& c, double& position, bool loops, double step, float* out, int frames,
