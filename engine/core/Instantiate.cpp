@@ -59,6 +59,10 @@ GameObject* Instantiator::CloneTree(const GameObject* source, Transform* parent,
             auto t = registry.Clone(*st);
             if (auto* tt = dynamic_cast<Transform*>(t.get())) {
                 t.release();
+                // SwapTransform carries the old transform's local values over: give it the source's.
+                raw->transform_->localPosition_ = st->localPosition_;
+                raw->transform_->localRotation_ = st->localRotation_;
+                raw->transform_->localScale_ = st->localScale_;
                 raw->SwapTransform(std::unique_ptr<Transform>(tt));
             }
         } else {

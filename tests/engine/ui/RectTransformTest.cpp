@@ -124,6 +124,19 @@ TEST_F(RectLayoutTest, InstantiatedCopiesLayOutAgainstTheirNewParent) {
     ASSERT_NE(rt, nullptr);
     EXPECT_NEAR(rt->rect().width, 290, 1e-3f);
     ExpectRect(WorldRect(rt), 640 + 200 - 145, 360 - 145, 290, 290);
+
+    // Copies of rect transforms keep the source's rotation, scale and place
+    // (the copy of a derived transform used to start at the origin).
+    RectTransform* corner = MakeRect("Corner", small, {20, 20});
+    corner->SetAnchors({1, 0}, {1, 0});
+    corner->SetAnchoredPosition({-15, 12});
+    corner->SetLocalScale({2, 2, 1});
+    corner->SetLocalEulerAngles({0, 0, 30});
+    auto* c2 = dynamic_cast<RectTransform*>(Instantiate(corner->gameObject(), small)->transform());
+    EXPECT_EQ(c2->anchoredPosition(), Vector2(-15, 12));
+    EXPECT_EQ(c2->localPosition(), corner->localPosition());
+    EXPECT_EQ(c2->localScale(), Vector3(2, 2, 1));
+    EXPECT_NEAR(c2->localEulerAngles().z, 30, 1e-3f);
 }
 
 }  // namespace
