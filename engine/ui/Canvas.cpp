@@ -57,6 +57,12 @@ void Canvas::SyncToScreen() {
     const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
     const Vector2 size(w / scaleFactor_, h / scaleFactor_);
     Camera* cam = renderMode == RenderMode::ScreenSpaceCamera ? worldCamera.get() : nullptr;
+    const SyncKey key{Screen::width(), Screen::height(), Screen::dpi(), scaleFactor_, rt};
+    if (!cam && key == lastSync_ && rt->sizeDelta() == size) {
+        syncing_ = false;
+        return;
+    }
+    lastSync_ = cam ? SyncKey{} : key;
     if (!cam) {
         rt->SetDrivenRoot(size, Vector3(w * 0.5f, h * 0.5f, 0.0f), Vector3(scaleFactor_, scaleFactor_, scaleFactor_));
         if (!(rt->localRotation() == Quaternion::identity())) rt->SetLocalRotation(Quaternion::identity());

@@ -58,6 +58,14 @@ public:
 private:
     float scaleFactor_ = 1.0f;
     bool syncing_ = false;
+    // What the last overlay layout was made for (skips the work when unchanged).
+    struct SyncKey {
+        int width = -1, height = -1;
+        float dpi = 0.0f, scale = 0.0f;
+        const void* rect = nullptr;
+        bool operator==(const SyncKey&) const = default;
+    };
+    SyncKey lastSync_;
 };
 
 }  // namespace engine

@@ -16,38 +16,47 @@ bool Live(const Component* c) {
     return !b || b->isActiveAndEnabled();
 }
 
-template <class F>
-void Calculate(Transform* t, F&& f) {
-    if (!t->gameObject()->activeInHierarchy()) return;
-    for (Transform* c : t->children()) Calculate(c, f);
-    std::vector<ILayoutElement*> elements;
-    for (const auto& c : t->gameObject()->components())
-        if (auto* e = dynamic_cast<ILayoutElement*>(c.get()); e && Live(c.get())) elements.push_back(e);
-    for (ILayoutElement* e : elements) f(*e);
-}
+// The layout components of a tree, parents before children (each
+// component looked at once for all four passes).
+struct LayoutParts {
+    std::vector<ILayoutElement*> elements;        // in tree order
+    std::vector<ILayoutController*> controllers;  // in tree order, self-sizing first per object
+};
 
-template <class F>
-void Control(Transform* t, F&& f) {
-    if (!t->gameObject()->activeInHierarchy()) return;
-    std::vector<ILayoutController*> self, others;
-    for (const auto& c : t->gameObject()->components()) {
-        auto* ctl = dynamic_cast<ILayoutController*>(c.get());
-        if (!ctl || !Live(c.get())) continue;
-        (dynamic_cast<ILayoutSelfController*>(ctl) ? self : others).push_back(ctl);
+void Collect(Transform* t, LayoutParts& parts) {
+    GameObject* go = t->gameObject();
+    if (!go->activeInHierarchy()) return;
+    const size_t firstController = parts.controllers.size();
+    size_t selfEnd = firstController;
+    for (const auto& c : go->components()) {
+        Component* comp = c.get();
+        auto* e = dynamic_cast<ILayoutElement*>(comp);
+        auto* ctl = dynamic_cast<ILayoutController*>(comp);
+        if ((!e && !ctl) || !Live(comp)) continue;
+        if (e) parts.elements.push_back(e);
+        if (ctl) {
+            if (dynamic_cast<ILayoutSelfController*>(ctl))
+                parts.controllers.insert(parts.controllers.begin() + static_cast<std::ptrdiff_t>(selfEnd++), ctl);
+            else
+                parts.controllers.push_back(ctl);
+        }
     }
-    for (ILayoutController* c : self) f(*c);
-    for (ILayoutController* c : others) f(*c);
-    for (Transform* c : t->children()) Control(c, f);
+    for (Transform* child : t->children()) Collect(child, parts);
 }
 
 }  // namespace
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* root) {
     if (!root || !root->gameObject()) return;
-    Calculate(root, [](ILayoutElement& e) { e.CalculateLayoutInputHorizontal(); });
-    Control(root, [](ILayoutController& c) { c.SetLayoutHorizontal(); });
-    Calculate(root, [](ILayoutElement& e) { e.CalculateLayoutInputVertical(); });
-    Control(root, [](ILayoutController& c) { c.SetLayoutVertical(); });
+    LayoutParts parts;
+    Collect(root, parts);
+    // Sizes only matter to someone who sets rectangles from them.
+    if (parts.controllers.empty()) return;
+    // Children report before their parents: the reverse of tree order.
+    for (auto it = parts.elements.rbegin(); it != parts.elements.rend(); ++it) (*it)->CalculateLayoutInputHorizontal();
+    for (ILayoutController* c : parts.controllers) c->SetLayoutHorizontal();
+    for (auto it = parts.elements.rbegin(); it != parts.elements.rend(); ++it) (*it)->CalculateLayoutInputVertical();
+    for (ILayoutController* c : parts.controllers) c->SetLayoutVertical();
 }
 
 }  // namespace engine

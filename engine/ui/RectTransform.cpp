@@ -6,6 +6,11 @@
 
 namespace engine {
 
+namespace {
+// Exact comparison: layout values are only skipped when nothing changed at all.
+bool Same(const Vector2& a, const Vector2& b) { return a.x == b.x && a.y == b.y; }
+}  // namespace
+
 RectTransform::RectTransform(const RectTransform& other)
     : Transform(other),
       anchorMin_(other.anchorMin_),
@@ -75,19 +80,23 @@ void RectTransform::OnTransformChanged() {
 void RectTransform::OnParentChanged() { Relayout(); }
 
 void RectTransform::SetAnchorMin(const Vector2& v) {
+    if (Same(anchorMin_, v)) return;
     anchorMin_ = v;
     Relayout();
 }
 void RectTransform::SetAnchorMax(const Vector2& v) {
+    if (Same(anchorMax_, v)) return;
     anchorMax_ = v;
     Relayout();
 }
 void RectTransform::SetAnchors(const Vector2& min, const Vector2& max) {
+    if (Same(anchorMin_, min) && Same(anchorMax_, max)) return;
     anchorMin_ = min;
     anchorMax_ = max;
     Relayout();
 }
 void RectTransform::SetPivot(const Vector2& v) {
+    if (Same(pivot_, v)) return;
     pivot_ = v;
     Relayout();
 }
@@ -96,6 +105,7 @@ void RectTransform::SetAnchoredPosition(const Vector2& v) {
     ApplyLocalPosition();
 }
 void RectTransform::SetSizeDelta(const Vector2& v) {
+    if (Same(sizeDelta_, v)) return;
     sizeDelta_ = v;
     Relayout();
 }
@@ -159,11 +169,19 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
     const int axis = (edge == Edge::Top || edge == Edge::Bottom) ? 1 : 0;
     const bool end = edge == Edge::Top || edge == Edge::Right;
     const float anchor = end ? 1.0f : 0.0f;
+    const float pos = end ? -inset - size * (1.0f - pivot_[axis]) : inset + size * pivot_[axis];
+    if (anchorMin_[axis] == anchor && anchorMax_[axis] == anchor && sizeDelta_[axis] == size &&
+        anchoredPosition_[axis] == pos)
+        return;
+    const bool resized = sizeDelta_[axis] != size || anchorMin_[axis] != anchor || anchorMax_[axis] != anchor;
     anchorMin_[axis] = anchor;
     anchorMax_[axis] = anchor;
     sizeDelta_[axis] = size;
-    anchoredPosition_[axis] = end ? -inset - size * (1.0f - pivot_[axis]) : inset + size * pivot_[axis];
-    Relayout();
+    anchoredPosition_[axis] = pos;
+    if (resized)
+        Relayout();
+    else
+        ApplyLocalPosition();
 }
 
 void RectTransform::SetDrivenRoot(const Vector2& size, const Vector3& localPos, const Vector3& scale) {

@@ -1,5 +1,6 @@
 #include "engine/ui/RectTransformUtility.h"
 
+#include <algorithm>
 #include <array>
 #include <limits>
 
@@ -46,6 +47,20 @@ bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransfor
 
 bool RectTransformUtility::RectangleContainsScreenPoint(const RectTransform* rect, const Vector2& sp,
                                                         const Camera* camera) {
+    if (!rect) return false;
+    if (!camera) {
+        // Overlay: world is the screen, so the corners' box rules most points out cheaply.
+        const std::array<Vector3, 4> c = rect->GetWorldCorners();
+        float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
+        for (const Vector3& v : c) {
+            x0 = std::min(x0, v.x);
+            x1 = std::max(x1, v.x);
+            y0 = std::min(y0, v.y);
+            y1 = std::max(y1, v.y);
+        }
+        const float eps = 1e-3f;
+        if (sp.x < x0 - eps || sp.x > x1 + eps || sp.y < y0 - eps || sp.y > y1 + eps) return false;
+    }
     Vector2 local;
     if (!ScreenPointToLocalPointInRectangle(rect, sp, camera, local)) return false;
     const Rect r = rect->rect();
