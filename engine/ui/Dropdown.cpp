@@ -52,6 +52,7 @@ void Dropdown::Show() {
         Debug::LogError("Dropdown " + name + ": no list template");
         return;
     }
+    tmpl->gameObject()->SetActive(false);
     GameObject* copy = Instantiate(tmpl->gameObject(), transform());
     if (!copy) return;
     copy->name = "Dropdown List";
@@ -97,6 +98,11 @@ void Dropdown::OnSubmit(BaseEventData&) { Show(); }
 
 void Dropdown::OnEnable() {
     Selectable::OnEnable();
+    if (RectTransform* t = templateRect.get()) t->gameObject()->SetActive(false);
+    RefreshShownValue();
+}
+
+void Dropdown::Start() {
     if (RectTransform* t = templateRect.get()) t->gameObject()->SetActive(false);
     RefreshShownValue();
 }

@@ -44,6 +44,7 @@ public:
     void OnPointerClick(PointerEventData& eventData) override;
     void OnSubmit(BaseEventData& eventData) override;
     void OnEnable() override;
+    void Start() override;
     void OnDisable() override;
     void Deserialize(const Json& fields, PrefabReader& reader) override;
 
