@@ -14,10 +14,15 @@ Object* CloneContext::Lookup(const Object* source) const {
     return it == sources_.end() ? nullptr : it->second;
 }
 
+void CloneContext::Forget(const void* slot) {
+    for (CloneContext* c = gCurrent; c; c = c->previous_)
+        if (!c->fixups_.empty()) c->fixups_.erase(slot);
+}
+
 void CloneContext::Finish() {
     auto fixups = std::move(fixups_);
     fixups_.clear();
-    for (auto& f : fixups) f();
+    for (auto& [slot, f] : fixups) f();
 }
 
 }  // namespace engine

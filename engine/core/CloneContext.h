@@ -27,13 +27,18 @@ public:
 
     template <class T>
     void RemapRef(Ref<T>& ref, T* source);
+    // A handle waiting for a fix-up is gone or overwritten: drop its fix-up
+    // (in this and every enclosing copy).
+    static void Forget(const void* slot);
 
     // Runs the deferred fix-ups (handles to components copied later).
     void Finish();
 
 private:
     std::unordered_map<const Object*, Object*> sources_;
-    std::vector<std::function<void()>> fixups_;
+    // By the address of the waiting handle: a handle copied into a temporary
+    // or a growing vector must not be written to after it is gone.
+    std::unordered_map<const void*, std::function<void()>> fixups_;
     CloneContext* previous_;
 };
 
@@ -57,10 +62,10 @@ void CloneContext::RemapRef(Ref<T>& ref, T* source) {
         return;
     }
     Ref<T>* slot = &ref;
-    fixups_.push_back([this, slot, src] {
+    fixups_[slot] = [this, slot, src] {
         Object* c = Lookup(src);
         slot->Reset(c ? dynamic_cast<T*>(c) : nullptr);
-    });
+    };
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/core/Instantiate.h"
 
+#include <optional>
+
 #include "engine/core/CloneContext.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
@@ -14,9 +16,7 @@ GameObject* Instantiate(const GameObject* original, Transform* parent, bool worl
 
 GameObject* Instantiate(const GameObject* original, const Vector3& position, const Quaternion& rotation,
                         Transform* parent) {
-    GameObject* go = Instantiator::CloneTree(original, parent, false, false);
-    if (go) go->transform()->SetPositionAndRotation(position, rotation);
-    return go;
+    return Instantiator::CloneTree(original, parent, false, false, &position, &rotation);
 }
 
 namespace {
@@ -31,7 +31,7 @@ void CollectSources(const GameObject* go, CloneContext& ctx, std::vector<const G
 }  // namespace
 
 GameObject* Instantiator::CloneTree(const GameObject* source, Transform* parent, bool worldPositionStays,
-                                    bool asAsset) {
+                                    bool asAsset, const Vector3* position, const Quaternion* rotation) {
     Engine* engine = Engine::Current();
     if (!source) {
         Debug::LogError("Instantiate: the object to copy is missing");
@@ -39,7 +39,11 @@ GameObject* Instantiator::CloneTree(const GameObject* source, Transform* parent,
     }
     if (!engine) return nullptr;
     const ComponentRegistry& registry = ComponentRegistry::Instance();
-    CloneContext ctx;
+    // Handles are remapped only while the tree is being copied, not in the
+    // copy's Awake/OnEnable below.
+    std::optional<CloneContext> context;
+    context.emplace();
+    CloneContext& ctx = *context;
     std::vector<const GameObject*> order;
     CollectSources(source, ctx, order);
 
@@ -101,23 +105,22 @@ GameObject* Instantiator::CloneTree(const GameObject* source, Transform* parent,
         }
     }
     ctx.Finish();
+    context.reset();
 
+    // Placed before any callback runs: the copy wakes where it was put. The
+    // whole tree still counts as an asset here, so SetParent wakes nothing.
     GameObject* root = copies.front();
+    Transform* rt = root->transform_;
+    if (worldPositionStays && parent) {
+        const Transform* st = source->transform();
+        rt->localPosition_ = st->position();
+        rt->localRotation_ = st->rotation();
+        rt->localScale_ = st->lossyScale();
+    }
+    if (parent) rt->SetParent(parent, worldPositionStays);
+    if (position && rotation) rt->SetPositionAndRotation(*position, *rotation);
     if (!asAsset) {
         for (GameObject* go : copies) go->prefabAsset_ = false;
-        if (parent) root->scene_ = parent->gameObject()->scene_;
-        for (GameObject* go : copies) go->scene_ = root->scene_;
-    }
-    if (parent) {
-        if (worldPositionStays) {
-            Vector3 p = source->transform()->position();
-            Quaternion r = source->transform()->rotation();
-            root->transform_->SetParent(parent, false);
-            root->transform_->SetPositionAndRotation(p, r);
-        } else {
-            root->transform_->SetParent(parent, false);
-        }
-    } else if (!asAsset) {
         root->UpdateActiveInHierarchy();
     }
     return root;

@@ -36,7 +36,10 @@ class Instantiator {
 public:
     // Copies `source` under `parent`. As an asset copy, no callbacks run and
     // the copy lives with the loaded prefabs.
-    static GameObject* CloneTree(const GameObject* source, Transform* parent, bool worldPositionStays, bool asAsset);
+    // `position`/`rotation` (world space, both or neither) place the copy
+    // before its creation steps run.
+    static GameObject* CloneTree(const GameObject* source, Transform* parent, bool worldPositionStays, bool asAsset,
+                                 const Vector3* position = nullptr, const Quaternion* rotation = nullptr);
 };
 
 }  // namespace engine

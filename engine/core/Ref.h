@@ -21,10 +21,21 @@ public:
     template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
     Ref(const Ref<U>& other) {
         Reset(other.get());
+        if (CloneContext* ctx = CloneContext::Current()) ctx->RemapRef<T>(*this, other.get());
     }
+    ~Ref() {
+        if (CloneContext::Current()) CloneContext::Forget(this);
+    }
+    // Copies made while Instantiate copies a tree are remapped like copy
+    // constructions (a copy constructor may assign its handles).
     Ref& operator=(const Ref& other) {
+        if (this == &other) return *this;
         tracker_ = other.tracker_;
         ptr_ = other.ptr_;
+        if (CloneContext* ctx = CloneContext::Current()) {
+            CloneContext::Forget(this);
+            ctx->RemapRef(*this, other.get());
+        }
         return *this;
     }
     Ref& operator=(T* p) {
@@ -52,6 +63,7 @@ public:
     }
 
     void Reset(T* p) {
+        if (CloneContext::Current()) CloneContext::Forget(this);
         ptr_ = p;
         if (p)
             tracker_ = AsObject(p)->tracker();

@@ -138,3 +138,121 @@ TEST_F(CoreFixture, FindByNameAndPath) {
     canvas->SetActive(false);
     EXPECT_EQ(GameObject::Find("SceneCanvas"), nullptr);
 }
+
+namespace {
+// Notes where it stands when it wakes.
+class PoseReader : public MonoBehaviour {
+public:
+    Vector3 awakePosition;
+    Vector3 awakeLocal;
+    void Awake() override {
+        awakePosition = transform()->position();
+        awakeLocal = transform()->localPosition();
+    }
+};
+}  // namespace
+
+TEST_F(CoreFixture, InstantiatedCopyWakesWhereItWasPlaced) {
+    ComponentRegistry::Instance().Register<PoseReader>("PoseReader");
+    GameObject* original = GameObject::Create("original");
+    original->transform()->SetLocalPosition(Vector3(1, 0, 0));
+    original->AddComponent<PoseReader>();
+    GameObject* parent = GameObject::Create("parent");
+    parent->transform()->SetLocalPosition(Vector3(0, 10, 0));
+
+    GameObject* placed = Instantiate(original, Vector3(5, 6, 7), Quaternion::identity());
+    EXPECT_EQ(placed->GetComponent<PoseReader>()->awakePosition, Vector3(5, 6, 7));
+
+    GameObject* kept = Instantiate(original, parent->transform(), true);
+    EXPECT_EQ(kept->transform()->position(), Vector3(1, 0, 0));
+    EXPECT_EQ(kept->GetComponent<PoseReader>()->awakePosition, Vector3(1, 0, 0));
+
+    GameObject* local = Instantiate(original, parent->transform());
+    EXPECT_EQ(local->transform()->localPosition(), Vector3(1, 0, 0));
+    EXPECT_EQ(local->GetComponent<PoseReader>()->awakeLocal, Vector3(1, 0, 0));
+}
+
+namespace {
+Ref<GameObject> gSpawnTemplate;
+
+// Keeps handles to objects further down its own tree.
+class Rig : public MonoBehaviour {
+public:
+    std::vector<Ref<Tracer>> wheels;  // on children: copied after this component
+    std::vector<Ref<Tracer>> spares;  // filled one by one by the copy constructor
+    Ref<GameObject> templateSeenInAwake;
+    Rig() = default;
+    Rig(const Rig& other) : MonoBehaviour(other), wheels(other.wheels) {
+        for (const Ref<Tracer>& s : other.spares) spares.push_back(s);
+    }
+    void Awake() override {
+        Ref<GameObject> copy = gSpawnTemplate;  // a handle to the original, not to be remapped
+        templateSeenInAwake = copy;
+    }
+};
+}  // namespace
+
+TEST_F(CoreFixture, InstantiateRemapsHandlesToComponentsCopiedLaterAndOnlyWhileCopying) {
+    ComponentRegistry::Instance().Register<Rig>("Rig");
+    GameObject* root = GameObject::Create("root");
+    auto* rig = root->AddComponent<Rig>();
+    std::vector<Tracer*> parts;
+    for (int i = 0; i < 6; ++i) {
+        GameObject* w = GameObject::Create("wheel" + std::to_string(i), root->transform());
+        parts.push_back(w->AddComponent<Tracer>());
+        (i < 3 ? rig->wheels : rig->spares).push_back(parts.back());
+    }
+    gSpawnTemplate = root;
+    GameObject* copy = Instantiate(root);
+    gSpawnTemplate = nullptr;
+    auto* rc = copy->GetComponent<Rig>();
+    ASSERT_NE(rc, nullptr);
+    ASSERT_EQ(rc->wheels.size(), 3u);
+    ASSERT_EQ(rc->spares.size(), 3u);
+    for (size_t i = 0; i < 3; ++i) {
+        ASSERT_TRUE(rc->wheels[i]);
+        EXPECT_EQ(rc->wheels[i]->gameObject()->transform()->parent(), copy->transform());
+        EXPECT_EQ(rc->wheels[i]->gameObject()->name, "wheel" + std::to_string(i));
+        ASSERT_TRUE(rc->spares[i]);
+        EXPECT_EQ(rc->spares[i]->gameObject()->transform()->parent(), copy->transform());
+        EXPECT_EQ(rc->spares[i]->gameObject()->name, "wheel" + std::to_string(i + 3));
+    }
+    EXPECT_EQ(rc->templateSeenInAwake.get(), root) << "handles copied by Awake are not remapped";
+}
+
+namespace {
+// Makes a copy of a prefab when it wakes.
+class Spawner : public MonoBehaviour {
+public:
+    Ref<GameObject> prefab;
+    Ref<GameObject> spawned;
+    Ref<Tracer> mine;  // on this spawner's own child
+    void Awake() override {
+        if (prefab) spawned = Instantiate(prefab);
+    }
+};
+}  // namespace
+
+TEST_F(CoreFixture, InstantiateInsideAwakeOfACopy) {
+    ComponentRegistry::Instance().Register<Spawner>("Spawner");
+    GameObject* bullet = GameObject::Create("bullet");
+    bullet->AddComponent<Tracer>()->label = "bullet";
+    bullet->SetActive(false);
+    GameObject* gun = GameObject::Create("gun");
+    gun->SetActive(false);
+    auto* sp = gun->AddComponent<Spawner>();
+    sp->prefab = bullet;
+    GameObject* barrel = GameObject::Create("barrel", gun->transform());
+    sp->mine = barrel->AddComponent<Tracer>();
+    gun->SetActive(true);
+    ASSERT_TRUE(sp->spawned);
+
+    GameObject* gun2 = Instantiate(gun);
+    auto* sp2 = gun2->GetComponent<Spawner>();
+    ASSERT_TRUE(sp2->spawned);
+    EXPECT_NE(sp2->spawned.get(), sp->spawned.get());
+    EXPECT_EQ(sp2->prefab.get(), bullet);
+    ASSERT_TRUE(sp2->mine);
+    EXPECT_EQ(sp2->mine->gameObject()->transform()->parent(), gun2->transform());
+    engine.RunFrames(2);
+}
