@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -69,17 +70,23 @@ void BM_RenderFrame(benchmark::State& state) {
     for (int i = 0; i < 100; ++i) {
         auto* go = GameObject::Create("element", canvasGo->transform());
         auto* rt = go->ReplaceTransform<RectTransform>();
-        rt->SetSizeDelta({60, 24});
+        rt->SetSizeDelta({60, 26});
         rt->SetAnchoredPosition({static_cast<float>(i % 5 - 2) * 64.0f, static_cast<float>(i / 5 - 10) * 28.0f});
         if (i % 5 == 4) {
             auto* t = go->AddComponent<Text>();
             t->text = "1234";
-            t->fontSize = 18;
+            t->fontSize = 16;
+            t->color = Color::white();
         } else {
             go->AddComponent<Image>()->color = Color(1, 1, 1, 0.6f);
         }
     }
     engine.Step();
+    // MOTO_BENCH_SHOT=file.png keeps a picture of the benchmark frame.
+    if (const char* shot = std::getenv("MOTO_BENCH_SHOT")) {
+        device->Render();
+        device->SaveScreenshot(shot);
+    }
     for (auto _ : state) {
         device->Render();
         device->Finish();
