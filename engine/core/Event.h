@@ -32,6 +32,21 @@ class Event {
 public:
     using Fn = std::function<void(Args...)>;
 
+    Event() = default;
+    // A copy has handlers of its own: removing one from the copy leaves the
+    // original's in place.
+    Event(const Event& other) : handlers_(CopyHandlers(other.handlers_)), nextId_(other.nextId_) {}
+    Event& operator=(const Event& other) {
+        if (this != &other) {
+            handlers_ = CopyHandlers(other.handlers_);
+            nextId_ = other.nextId_;
+        }
+        return *this;
+    }
+    ~Event() {
+        if (alive_) *alive_ = false;
+    }
+
     EventToken Add(Fn fn) { return Push(std::move(fn), nullptr, {}, {}); }
     // Bound to `owner`: dropped when the owner is freed.
     EventToken Add(const Object* owner, Fn fn) { return Push(std::move(fn), owner, {}, owner->LifetimeToken()); }
@@ -70,6 +85,9 @@ public:
     }
 
     void Invoke(Args... args) {
+        // A handler may free the object that owns this event: stop there.
+        if (!alive_) alive_ = std::make_shared<bool>(true);
+        std::shared_ptr<bool> alive = alive_;
         ++dispatching_;
         const size_t n = handlers_.size();
         for (size_t i = 0; i < n && i < handlers_.size(); ++i) {
@@ -86,6 +104,7 @@ public:
             } catch (...) {
                 LogEventHandlerFailure("unknown exception");
             }
+            if (!*alive) return;
         }
         --dispatching_;
         Compact();
@@ -142,6 +161,13 @@ private:
         handlers_.push_back(std::move(h));
         return EventToken{handlers_.back()->id};
     }
+    static std::vector<std::shared_ptr<Handler>> CopyHandlers(const std::vector<std::shared_ptr<Handler>>& from) {
+        std::vector<std::shared_ptr<Handler>> out;
+        out.reserve(from.size());
+        for (const auto& h : from)
+            if (!h->removed) out.push_back(std::make_shared<Handler>(*h));
+        return out;
+    }
     void Compact() {
         if (dispatching_ > 0) return;
         std::erase_if(handlers_, [](const std::shared_ptr<Handler>& h) { return h->removed; });
@@ -150,6 +176,7 @@ private:
     std::vector<std::shared_ptr<Handler>> handlers_;
     uint64_t nextId_ = 1;
     int dispatching_ = 0;
+    std::shared_ptr<bool> alive_;  // false once this event is freed (made on first dispatch)
 };
 
 }  // namespace engine

@@ -89,3 +89,36 @@ TEST(EventTest, HandlersOfDestroyedComponentsAreDropped) {
     staticEvent.Invoke(1);  // would crash if it reached the freed component
     EXPECT_EQ(staticEvent.Count(), 0u);
 }
+
+namespace {
+class Announcer : public MonoBehaviour {
+public:
+    Event<> fired;
+};
+}  // namespace
+
+TEST(EventTest, HandlerThatFreesTheEventsOwnerEndsTheDispatch) {
+    Engine engine;
+    auto* a = GameObject::Create("a")->AddComponent<Announcer>();
+    int before = 0, after = 0;
+    a->fired.Add([&] { ++before; });
+    a->fired.Add([a] { Object::DestroyImmediate(a->gameObject()); });
+    a->fired.Add([&] { ++after; });
+    a->fired.Invoke();  // the event itself is freed inside this call
+    EXPECT_EQ(before, 1);
+    EXPECT_EQ(after, 0);
+    EXPECT_EQ(GameObject::Find("a"), nullptr);
+}
+
+TEST(EventTest, CopiesHaveTheirOwnHandlers) {
+    Event<> original;
+    int calls = 0;
+    original.Add([&] { ++calls; });
+    Event<> copy = original;
+    copy.Clear();
+    original.Invoke();
+    EXPECT_EQ(calls, 1) << "clearing the copy left the original alone";
+    copy.Add([&] { calls += 10; });
+    original.Invoke();
+    EXPECT_EQ(calls, 2);
+}
