@@ -6,14 +6,19 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "framework/CanvasScalerAdjust.h"
 #include "framework/CustomButton.h"
 #include "framework/LoadingBlankScene.h"
 #include "framework/LoadingSceneFade.h"
 #include "framework/ParticleSystemTarget.h"
+#include "framework/PopupPanel.h"
 #include "framework/ScreenAdapter.h"
 #include "framework/ScrollRectDrag.h"
 #include "framework/Sound2D.h"
+#include "framework/SpringBone.h"
+#include "framework/StateMachineBehaviour4DotX.h"
 #include "framework/UGUIEvent.h"
+#include "framework/VectorGrid.h"
 #include "framework/WaittingDialog.h"
 
 void RegisterFrameworkComponents() {
@@ -25,11 +30,19 @@ void RegisterFrameworkComponents() {
     registry.Register<LoadingSceneFade>("LoadingSceneFade");
     registry.Register<LoadingBlankScene>("LoadingBlankScene");
     registry.Register<ParticleSystemTarget>("ParticleSystemTarget");
+    registry.Register<PopupPanel>("PopupPanel");
     registry.Register<CustomButton>("CustomButton");
     registry.Register<UGUIEvent>("UGUIEvent");
     registry.Register<ScrollRectDrag>("ScrollRectDrag");
     registry.Register<ScreenAdapter>("ScreenAdapter");
     registry.Register<WaittingDialog>("WaittingDialog");
+    registry.Register<CanvasScalerAdjust>("CanvasScalerAdjust");
+    registry.Register<StateMachineBehaviour4DotX>("StateMachineBehaviour4DotX");
+    registry.Register<Oruk::SpringSkeleton>("Oruk.SpringSkeleton");
+    registry.Register<Oruk::SpringBone>("Oruk.SpringBone");
+    registry.Register<Oruk::SpringCollider>("Oruk.SpringCollider");
+    registry.Register<VectorGrid>("VectorGrid");
+    registry.Register<VectorGridForce>("VectorGridForce");
 }
 
 void RegisterFrameworkScenes() {

@@ -1,0 +1,32 @@
+#include "framework/CanvasScalerAdjust.h"
+
+#include <algorithm>
+
+#include "engine/core/Camera.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiFields.h"
+
+void CanvasScalerAdjust::Awake() {
+    engine::Canvas* canvas = GetComponent<engine::Canvas>();
+    if (!canvas || MinWidth <= 0.0f || MinHeight <= 0.0f) return;
+    const float aspect = static_cast<float>(engine::Screen::width()) / static_cast<float>(engine::Screen::height());
+    // The canvas keeps the minimum size on its tighter side.
+    const float height = std::max(MinHeight, MinWidth / aspect);
+    const float width = height * aspect;
+    if (auto* rect = dynamic_cast<engine::RectTransform*>(transform()))
+        rect->SetSizeDelta(engine::Vector2(width, height));
+    if (engine::Camera* camera = canvas->worldCamera.get(); camera && camera->orthographic) {
+        camera->orthographicSize = height * 0.5f / canvas->referencePixelsPerUnit * Scale;
+        const float unit = Scale / canvas->referencePixelsPerUnit;
+        transform()->SetLocalScale(engine::Vector3(unit, unit, unit));
+    }
+}
+
+void CanvasScalerAdjust::Deserialize(const engine::Json& fields, engine::PrefabReader&) {
+    engine::uifields::Float(fields, "Scale", Scale);
+    engine::uifields::Float(fields, "MinWidth", MinWidth);
+    engine::uifields::Float(fields, "MinHeight", MinHeight);
+}

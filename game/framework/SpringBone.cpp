@@ -1,0 +1,71 @@
+#include "framework/SpringBone.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/PrefabReader.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/UiFields.h"
+
+namespace Oruk {
+
+using engine::Vector3;
+
+void SpringCollider::Deserialize(const engine::Json& fields, engine::PrefabReader&) {
+    engine::uifields::Float(fields, "radius", radius);
+}
+
+void SpringBone::Start() {
+    engine::Transform* tip = child.get();
+    if (!tip) return;
+    springLength_ = Vector3::Distance(transform()->position(), tip->position());
+    currTipPos_ = prevTipPos_ = tip->position();
+    mReady = true;
+}
+
+void SpringBone::UpdateSpring() {
+    if (!mReady || !child || springLength_ <= 0.0f) return;
+    engine::Transform* t = transform();
+    const Vector3 origin = t->position();
+    const Vector3 rest = origin + t->TransformDirection(boneAxis).normalized() * springLength_;
+    // Verlet step: inertia with drag, pull back to rest, gravity.
+    const Vector3 force = (rest - currTipPos_) * stiffnessForce + springForce;
+    const Vector3 temp = currTipPos_;
+    currTipPos_ = currTipPos_ + (currTipPos_ - prevTipPos_) * (1.0f - dragForce) + force;
+    prevTipPos_ = temp;
+    // Keep the length, then push out of every collider.
+    currTipPos_ = origin + (currTipPos_ - origin).normalized() * springLength_;
+    for (const auto& c : colliders) {
+        if (!c) continue;
+        const Vector3 centre = c->transform()->position();
+        const float reach = radius + c->radius;
+        const Vector3 away = currTipPos_ - centre;
+        if (away.sqrMagnitude() < reach * reach && away.sqrMagnitude() > 0.0f) {
+            currTipPos_ = centre + away.normalized() * reach;
+            currTipPos_ = origin + (currTipPos_ - origin).normalized() * springLength_;
+        }
+    }
+    const Vector3 from = t->TransformDirection(boneAxis);
+    const Vector3 to = currTipPos_ - origin;
+    t->SetRotation(engine::Quaternion::FromToRotation(from, to) * t->rotation());
+}
+
+void SpringBone::Deserialize(const engine::Json& fields, engine::PrefabReader& reader) {
+    if (fields.contains("child")) reader.ReadRef(fields["child"], child);
+    if (fields.contains("boneAxis")) boneAxis = reader.ReadVector3(fields["boneAxis"]);
+    if (fields.contains("springForce")) springForce = reader.ReadVector3(fields["springForce"]);
+    engine::uifields::Float(fields, "radius", radius);
+    engine::uifields::Float(fields, "stiffnessForce", stiffnessForce);
+    engine::uifields::Float(fields, "dragForce", dragForce);
+    if (fields.contains("colliders")) reader.ReadRefList(fields["colliders"], colliders);
+}
+
+void SpringSkeleton::Awake() {
+    if (!springBones.empty()) return;
+    for (SpringBone* bone : GetComponentsInChildren<SpringBone>(true)) springBones.emplace_back(bone);
+}
+
+void SpringSkeleton::LateUpdate() {
+    for (const auto& bone : springBones)
+        if (bone) bone->UpdateSpring();
+}
+
+}  // namespace Oruk
