@@ -186,11 +186,14 @@ void GameObject::Deactivate() {
 
 void GameObject::SendMessage(const std::string& method, const std::string& value) {
     bool handled = false;
-    for (size_t i = 0; i < components_.size(); ++i) {
-        auto* mb = dynamic_cast<MonoBehaviour*>(components_[i].get());
+    // A receiver may destroy a later one, or this whole object, at once.
+    std::weak_ptr<const void> self = LifetimeToken();
+    for (const Ref<Component>& ref : Snapshot(components_)) {
+        auto* mb = dynamic_cast<MonoBehaviour*>(ref.get());
         if (mb && mb->HasMessage(method)) {
             mb->CallMessage(method, value);
             handled = true;
+            if (self.expired()) return;
         }
     }
     if (!handled) Debug::LogWarning("SendMessage " + method + " has no receiver on " + name);

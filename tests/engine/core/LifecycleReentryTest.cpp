@@ -238,3 +238,16 @@ TEST_F(ReentryFixture, DestroyingATransformIsRefusedAndLeavesItUsable) {
     engine.Step();
     EXPECT_EQ(GameObject::Find("a"), go);
 }
+
+TEST_F(ReentryFixture, MessageReceiverThatFreesItsObjectAtOnce) {
+    GameObject* go = GameObject::Create("target");
+    auto* first = Add(go, "first");
+    first->RegisterMethod("Hit", [go] { Object::DestroyImmediate(go); });
+    auto* second = Add(go, "second");
+    int secondHits = 0;
+    second->RegisterMethod("Hit", [&secondHits] { ++secondHits; });
+    go->SendMessage("Hit");
+    EXPECT_EQ(GameObject::Find("target"), nullptr);
+    EXPECT_EQ(secondHits, 0);
+}
+
