@@ -23,6 +23,19 @@ void Guarded(const char* what, const std::string& who, F&& f) {
         Debug::LogException(std::string(what) + " of " + who + " failed: " + e.what());
     }
 }
+
+// A callback of `who`, which may free itself before it fails: its name is
+// read only while it still exists.
+template <class F>
+void Guarded(const char* what, const Object* who, F&& f) {
+    std::weak_ptr<const void> alive = who->LifetimeToken();
+    try {
+        f();
+    } catch (const std::exception& e) {
+        std::string name = alive.expired() ? std::string("a freed object") : who->name;
+        Debug::LogException(std::string(what) + " of " + name + " failed: " + e.what());
+    }
+}
 }  // namespace
 
 Engine::Engine(EngineOptions options) : options_(options), previous_(gCurrent) {
@@ -218,7 +231,7 @@ void Engine::RunDestroyCallbacks(GameObject* go) {
             if (!c) continue;
             if (c->awoken_ && !c->destroyCalled_) {
                 c->destroyCalled_ = true;
-                Guarded("OnDestroy", c->name, [c] { c->OnDestroy(); });
+                Guarded("OnDestroy", c, [c] { c->OnDestroy(); });
                 if (!ref) continue;
             }
             if (c->IsBehaviour()) UnregisterBehaviour(static_cast<Behaviour*>(c));
@@ -261,14 +274,14 @@ void Engine::FreeComponent(Component* c) {
         auto* b = static_cast<Behaviour*>(c);
         if (b->enabledCalled_) {
             b->enabledCalled_ = false;
-            Guarded("OnDisable", c->name, [b] { b->OnDisable(); });
+            Guarded("OnDisable", c, [b] { b->OnDisable(); });
             if (!alive) return;
         }
         UnregisterBehaviour(b);
     }
     if (c->awoken_ && !c->destroyCalled_) {
         c->destroyCalled_ = true;
-        Guarded("OnDestroy", c->name, [c] { c->OnDestroy(); });
+        Guarded("OnDestroy", c, [c] { c->OnDestroy(); });
         if (!alive) return;
     }
     if (auto* mb = dynamic_cast<MonoBehaviour*>(c)) {
@@ -319,7 +332,7 @@ void Engine::RunStarts() {
         Behaviour* b = behaviours_[i];
         if (!b || b->started_ || b->IsDestroying() || !b->isActiveAndEnabled()) continue;
         b->started_ = true;
-        Guarded("Start", b->name, [b] { b->Start(); });
+        Guarded("Start", b, [b] { b->Start(); });
     }
 }
 
@@ -355,7 +368,7 @@ void Engine::Step(float unscaledDelta) {
             for (size_t i = 0; i < n && i < behaviours_.size(); ++i) {
                 Behaviour* b = behaviours_[i];
                 if (b && b->started_ && !b->IsDestroying() && b->isActiveAndEnabled())
-                    Guarded("FixedUpdate", b->name, [b] { b->FixedUpdate(); });
+                    Guarded("FixedUpdate", b, [b] { b->FixedUpdate(); });
             }
             RunHooks(HookPoint::FixedStep);
             coroutines_.Resume(CoroutineScheduler::Phase::Fixed, t.frameCount, t.time, t.realtime);
@@ -374,7 +387,7 @@ void Engine::Step(float unscaledDelta) {
         for (size_t i = 0; i < n && i < behaviours_.size(); ++i) {
             Behaviour* b = behaviours_[i];
             if (b && b->started_ && !b->IsDestroying() && b->isActiveAndEnabled())
-                Guarded("Update", b->name, [b] { b->Update(); });
+                Guarded("Update", b, [b] { b->Update(); });
         }
     }
     RunHooks(HookPoint::AfterUpdate);
@@ -386,7 +399,7 @@ void Engine::Step(float unscaledDelta) {
         for (size_t i = 0; i < n && i < behaviours_.size(); ++i) {
             Behaviour* b = behaviours_[i];
             if (b && b->started_ && !b->IsDestroying() && b->isActiveAndEnabled())
-                Guarded("LateUpdate", b->name, [b] { b->LateUpdate(); });
+                Guarded("LateUpdate", b, [b] { b->LateUpdate(); });
         }
     }
     RunHooks(HookPoint::AfterLateUpdate);
@@ -412,7 +425,7 @@ void Engine::Quit() {
     quitting_ = true;
     for (size_t i = 0; i < behaviours_.size(); ++i) {
         Behaviour* b = behaviours_[i];
-        if (b && !b->IsDestroying()) Guarded("OnApplicationQuit", b->name, [b] { b->OnApplicationQuit(); });
+        if (b && !b->IsDestroying()) Guarded("OnApplicationQuit", b, [b] { b->OnApplicationQuit(); });
     }
     RunHooks(HookPoint::Quit);
 }
@@ -421,7 +434,7 @@ void Engine::SendApplicationFocus(bool focus) {
     for (size_t i = 0; i < behaviours_.size(); ++i) {
         Behaviour* b = behaviours_[i];
         if (b && b->isActiveAndEnabled())
-            Guarded("OnApplicationFocus", b->name, [b, focus] { b->OnApplicationFocus(focus); });
+            Guarded("OnApplicationFocus", b, [b, focus] { b->OnApplicationFocus(focus); });
     }
 }
 
@@ -429,7 +442,7 @@ void Engine::SendApplicationPause(bool pause) {
     for (size_t i = 0; i < behaviours_.size(); ++i) {
         Behaviour* b = behaviours_[i];
         if (b && b->isActiveAndEnabled())
-            Guarded("OnApplicationPause", b->name, [b, pause] { b->OnApplicationPause(pause); });
+            Guarded("OnApplicationPause", b, [b, pause] { b->OnApplicationPause(pause); });
     }
 }
 

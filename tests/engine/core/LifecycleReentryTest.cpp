@@ -251,3 +251,14 @@ TEST_F(ReentryFixture, MessageReceiverThatFreesItsObjectAtOnce) {
     EXPECT_EQ(secondHits, 0);
 }
 
+TEST_F(ReentryFixture, ScriptThatFreesItselfAndThenFailsIsLoggedSafely) {
+    GameObject* go = GameObject::Create("doomed");
+    Add(go, "s")->onUpdate = [](Scripted& s) {
+        Object::DestroyImmediate(s.gameObject());
+        throw std::runtime_error("after the fall");
+    };
+    LogCapture capture;
+    engine.Step();
+    EXPECT_TRUE(capture.Contains("after the fall"));
+    EXPECT_EQ(GameObject::Find("doomed"), nullptr);
+}
