@@ -495,7 +495,15 @@ void Engine::ProcessSceneRequests(bool endOfFrame) {
     sceneRequests_ = std::move(later);
     for (auto& r : now) {
         if (r.unload) {
-            if (Scene* s = FindScene(r.name)) DoUnload(s);
+            Scene* s = FindScene(r.name);
+            size_t loaded = std::count_if(scenes_.begin(), scenes_.end(), [](const auto& x) { return x->loaded_; });
+            if (s && loaded <= 1) {
+                // Something must stay loaded: new objects need a scene to go to.
+                Debug::LogError("Scene '" + r.name + "' is the last loaded scene and cannot be unloaded");
+                r.op->Fail("last loaded scene " + r.name);
+                continue;
+            }
+            if (s) DoUnload(s);
             r.op->Complete();
         } else {
             DoLoad(r.name, r.mode, r.op);
@@ -531,15 +539,21 @@ void Engine::DoUnload(Scene* scene) {
 }
 
 void Engine::DoLoad(const std::string& name, LoadSceneMode mode, const std::shared_ptr<AsyncOperation>& op) {
-    if (mode == LoadSceneMode::Single) {
-        std::vector<Scene*> old;
+    std::vector<Scene*> old;
+    if (mode == LoadSceneMode::Single)
         for (auto& s : scenes_) old.push_back(s.get());
-        for (Scene* s : old) DoUnload(s);
-    }
+    // The new scene exists (empty) while the old ones unload. Objects made by
+    // an old scene's destroy callbacks go with that scene (it is the active one
+    // while it unloads); objects made once it is gone (sceneUnloaded handlers)
+    // go to the new scene.
     auto scene = std::make_unique<Scene>(name, nextSceneHandle_++);
     scene->loaded_ = true;
     Scene* raw = scene.get();
     scenes_.push_back(std::move(scene));
+    for (Scene* s : old) {
+        activeScene_ = s;
+        DoUnload(s);
+    }
     Scene* previousActive = activeScene_;
     activeScene_ = raw;
     auto builder = builders_[name];
@@ -552,33 +566,64 @@ void Engine::DoLoad(const std::string& name, LoadSceneMode mode, const std::shar
 // ---- SceneManager facade ------------------------------------------------------
 
 namespace {
-Engine& Require() {
+// The running engine, or null after one log line.
+Engine* Require(const char* what) {
     Engine* e = Engine::Current();
-    if (!e) {
-        Debug::LogError("SceneManager used with no running engine");
-        static Engine* none = nullptr;
-        (void)none;
-    }
-    return *e;
+    if (!e) Debug::LogError(std::string("SceneManager::") + what + " used with no running engine");
+    return e;
+}
+std::shared_ptr<AsyncOperation> FailedOperation() {
+    auto op = std::make_shared<AsyncOperation>();
+    op->Fail("no running engine");
+    return op;
 }
 }  // namespace
 
 void SceneManager::RegisterScene(const std::string& name, Builder builder) {
-    Require().RegisterScene(name, std::move(builder));
+    if (Engine* e = Require("RegisterScene")) e->RegisterScene(name, std::move(builder));
 }
-bool SceneManager::IsRegistered(const std::string& name) { return Require().IsSceneRegistered(name); }
-void SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) { Require().RequestLoad(name, mode, false); }
+bool SceneManager::IsRegistered(const std::string& name) {
+    Engine* e = Require("IsRegistered");
+    return e && e->IsSceneRegistered(name);
+}
+void SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) {
+    if (Engine* e = Require("LoadScene")) e->RequestLoad(name, mode, false);
+}
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name, LoadSceneMode mode) {
-    return Require().RequestLoad(name, mode, true);
+    Engine* e = Require("LoadSceneAsync");
+    return e ? e->RequestLoad(name, mode, true) : FailedOperation();
 }
 std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(const std::string& name) {
-    return Require().RequestUnload(name);
+    Engine* e = Require("UnloadSceneAsync");
+    return e ? e->RequestUnload(name) : FailedOperation();
 }
-Scene* SceneManager::GetActiveScene() { return Require().activeScene(); }
-bool SceneManager::SetActiveScene(Scene* scene) { return Require().SetActiveScene(scene); }
-Scene* SceneManager::GetSceneByName(const std::string& name) { return Require().FindScene(name); }
-int SceneManager::sceneCount() { return static_cast<int>(Require().scenes().size()); }
-Event<const std::string&, LoadSceneMode>& SceneManager::sceneLoaded() { return Require().sceneLoaded(); }
-Event<const std::string&>& SceneManager::sceneUnloaded() { return Require().sceneUnloaded(); }
+Scene* SceneManager::GetActiveScene() {
+    Engine* e = Require("GetActiveScene");
+    return e ? e->activeScene() : nullptr;
+}
+bool SceneManager::SetActiveScene(Scene* scene) {
+    Engine* e = Require("SetActiveScene");
+    return e && e->SetActiveScene(scene);
+}
+Scene* SceneManager::GetSceneByName(const std::string& name) {
+    Engine* e = Require("GetSceneByName");
+    return e ? e->FindScene(name) : nullptr;
+}
+int SceneManager::sceneCount() {
+    Engine* e = Require("sceneCount");
+    return e ? static_cast<int>(e->scenes().size()) : 0;
+}
+Event<const std::string&, LoadSceneMode>& SceneManager::sceneLoaded() {
+    if (Engine* e = Require("sceneLoaded")) return e->sceneLoaded();
+    static Event<const std::string&, LoadSceneMode> detached;  // handlers added here never run
+    detached.Clear();
+    return detached;
+}
+Event<const std::string&>& SceneManager::sceneUnloaded() {
+    if (Engine* e = Require("sceneUnloaded")) return e->sceneUnloaded();
+    static Event<const std::string&> detached;
+    detached.Clear();
+    return detached;
+}
 
 }  // namespace engine

@@ -273,3 +273,48 @@ TEST_F(SceneFixture, LoadsAskedForByASceneBuilderRunAfterIt) {
     EXPECT_EQ(SceneManager::GetActiveScene()->name(), "ChainAsync");
     ExpectEveryObjectInALiveScene(engine);
 }
+
+TEST_F(SceneFixture, TheLastLoadedSceneCannotBeUnloaded) {
+    SceneManager::LoadScene("A");
+    engine.Step();
+    LogCapture capture;
+    auto op = SceneManager::UnloadSceneAsync("A");
+    engine.Step();
+    EXPECT_TRUE(op->isDone());
+    EXPECT_TRUE(op->failed());
+    EXPECT_TRUE(capture.Contains("A"));
+    ASSERT_NE(SceneManager::GetActiveScene(), nullptr);
+    EXPECT_EQ(SceneManager::GetActiveScene()->name(), "A");
+    EXPECT_NE(GameObject::Find("inA"), nullptr);
+    EXPECT_EQ(GameObject::Create("later")->scene(), SceneManager::GetActiveScene());
+}
+
+TEST_F(SceneFixture, ObjectsMadeWhenTheOldSceneIsGoneBelongToTheNewOne) {
+    SceneManager::LoadScene("A");
+    engine.Step();
+    GameObject* made = nullptr;
+    SceneManager::sceneUnloaded().Add([&](const std::string&) { made = GameObject::Create("made"); });
+    SceneManager::LoadScene("B");
+    engine.Step();
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->scene(), SceneManager::GetSceneByName("B"));
+    EXPECT_EQ(events, (std::vector<std::string>{"awake inA", "destroy inA", "awake inB"}));
+}
+
+TEST(SceneManagerTest, UseWithoutARunningEngineIsLoggedNotFatal) {
+    ASSERT_EQ(Engine::Current(), nullptr);
+    LogCapture capture;
+    SceneManager::RegisterScene("X", [](Scene&) {});
+    EXPECT_FALSE(SceneManager::IsRegistered("X"));
+    SceneManager::LoadScene("X");
+    auto op = SceneManager::LoadSceneAsync("X");
+    ASSERT_NE(op, nullptr);
+    EXPECT_TRUE(op->failed());
+    EXPECT_TRUE(SceneManager::UnloadSceneAsync("X")->failed());
+    EXPECT_EQ(SceneManager::GetActiveScene(), nullptr);
+    EXPECT_EQ(SceneManager::GetSceneByName("X"), nullptr);
+    EXPECT_EQ(SceneManager::sceneCount(), 0);
+    EXPECT_FALSE(SceneManager::SetActiveScene(nullptr));
+    SceneManager::sceneLoaded().Add([](const std::string&, LoadSceneMode) {});
+    EXPECT_TRUE(capture.Contains("no running engine"));
+}
