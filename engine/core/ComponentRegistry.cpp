@@ -30,7 +30,7 @@ std::unique_ptr<Component> ComponentRegistry::Clone(const Component& c) const {
                         c.name);
         return nullptr;
     }
-    const Entry& e = byName_.at(t->second);
+    const Entry& e = t->second;
     if (!e.clone) {
         Debug::LogError("Component type " + e.name + " cannot be copied");
         return nullptr;
@@ -46,7 +46,7 @@ Component* ComponentRegistry::Find(const GameObject* go, const std::string& name
 
 std::string ComponentRegistry::NameOf(const Component& c) const {
     auto t = byType_.find(std::type_index(typeid(c)));
-    return t == byType_.end() ? std::string() : t->second;
+    return t == byType_.end() ? std::string() : t->second.name;
 }
 
 }  // namespace engine

@@ -28,7 +28,8 @@ public:
             };
         e.find = [](const GameObject* go) -> Component* { return FindOn<T>(go); };
         byName_[name] = e;
-        byType_[std::type_index(typeid(T))] = name;
+        // Copies go by the object's own type, even if a later type takes the name.
+        byType_[std::type_index(typeid(T))] = e;
     }
 
     std::unique_ptr<Component> Create(const std::string& name) const;
@@ -49,7 +50,7 @@ private:
         std::function<Component*(const GameObject*)> find;
     };
     std::unordered_map<std::string, Entry> byName_;
-    std::unordered_map<std::type_index, std::string> byType_;
+    std::unordered_map<std::type_index, Entry> byType_;
 };
 
 }  // namespace engine

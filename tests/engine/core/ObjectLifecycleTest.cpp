@@ -256,3 +256,30 @@ TEST_F(CoreFixture, InstantiateInsideAwakeOfACopy) {
     EXPECT_EQ(sp2->mine->gameObject()->transform()->parent(), gun2->transform());
     engine.RunFrames(2);
 }
+
+namespace {
+class Small : public MonoBehaviour {
+public:
+    int value = 1;
+};
+class Large : public MonoBehaviour {
+public:
+    std::vector<std::string> names{"a", "b", "c"};
+    double more[16] = {};
+};
+}  // namespace
+
+// Taking over a registered name must not make copies of the earlier type go
+// through the later type's copy constructor.
+TEST_F(CoreFixture, ReusedComponentNameCopiesEachTypeAsItself) {
+    ComponentRegistry::Instance().Register<Small>("Reused");
+    GameObject* go = GameObject::Create("go");
+    go->AddComponent<Small>()->value = 42;
+    ComponentRegistry::Instance().Register<Large>("Reused");
+    GameObject* copy = Instantiate(go);
+    ASSERT_NE(copy->GetComponent<Small>(), nullptr);
+    EXPECT_EQ(copy->GetComponent<Small>()->value, 42);
+    EXPECT_EQ(copy->GetComponent<Large>(), nullptr);
+    auto created = ComponentRegistry::Instance().Create("Reused");
+    EXPECT_NE(dynamic_cast<Large*>(created.get()), nullptr) << "the name now makes the later type";
+}
