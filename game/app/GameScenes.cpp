@@ -4,10 +4,19 @@
 #include "app/GameApplication.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/physics/PhysicsComponents.h"
+#include "engine/render/RenderComponents.h"
 #include "engine/render/Window.h"
+#include "engine/ui/UiRegistration.h"
+#include "framework/FrameworkComponents.h"
 #include "framework/SplashNode.h"
 
 void RegisterGameScenes() {
+    // Engine component types first: layouts name them.
+    engine::RegisterUiComponents();
+    engine::RegisterPhysicsComponents();
+    engine::RegisterRenderComponents();
+    RegisterFrameworkScenes();
     RegisterAppComponents();
     // The first scene: the splash, then the application object whose
     // creation runs the start-up sequence (it finds the splash by name).
