@@ -79,12 +79,15 @@ void Engine::RemoveHook(int id) {
 }
 
 void Engine::RunHooks(HookPoint point) {
+    // A hook may run other hooks (Quit from a frame hook): removed ones are
+    // swept only by the outermost run, so no index shifts under a running loop.
+    ++hookDepth_;
     for (size_t i = 0; i < hooks_.size(); ++i) {
         if (hooks_[i].point != point || !hooks_[i].fn) continue;
         auto fn = hooks_[i].fn;
         Guarded("engine hook", "engine", fn);
     }
-    std::erase_if(hooks_, [](const Hook& h) { return !h.fn; });
+    if (--hookDepth_ == 0) std::erase_if(hooks_, [](const Hook& h) { return !h.fn; });
 }
 
 GameObject* Engine::CreateGameObject(const std::string& name, Transform* parent) {

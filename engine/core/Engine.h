@@ -149,6 +149,7 @@ private:
     };
     std::vector<Hook> hooks_;
     int nextHook_ = 1;
+    int hookDepth_ = 0;
     std::map<std::string, std::shared_ptr<void>> services_;
 };
 

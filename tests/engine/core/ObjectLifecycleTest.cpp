@@ -283,3 +283,17 @@ TEST_F(CoreFixture, ReusedComponentNameCopiesEachTypeAsItself) {
     auto created = ComponentRegistry::Instance().Create("Reused");
     EXPECT_NE(dynamic_cast<Large*>(created.get()), nullptr) << "the name now makes the later type";
 }
+
+TEST_F(CoreFixture, HookThatRemovesItselfAndQuitsDoesNotHideTheNextHook) {
+    int second = 0, quitHooks = 0;
+    int first = 0;
+    first = engine.AddHook(Engine::HookPoint::FrameStart, [&] {
+        engine.RemoveHook(first);
+        engine.Quit();  // runs the quit hooks from inside this one
+    });
+    engine.AddHook(Engine::HookPoint::FrameStart, [&] { ++second; });
+    engine.AddHook(Engine::HookPoint::Quit, [&] { ++quitHooks; });
+    engine.Step();
+    EXPECT_EQ(quitHooks, 1);
+    EXPECT_EQ(second, 1);
+}
