@@ -45,21 +45,24 @@ public:
         std::string path;
         std::string type;
         if (!ParseRef(j, path, type)) return;
-        fixups_.push_back([this, slot, path, type] {
-            Object* o = Resolve(path, type);
-            T* found = o ? dynamic_cast<T*>(o) : nullptr;
-            if (!found && o)
-                for (Component* c : ComponentsOf(o))
-                    if ((found = dynamic_cast<T*>(c))) break;
-            slot->Reset(found);
-            if (!slot->get()) Warn("reference \"" + path + "\" (" + type + ") not found");
-        });
+        fixups_.push_back([this, slot, path, type] { slot->Reset(FindRef<T>(path, type)); });
     }
     template <class T>
     void ReadRefList(const Json& j, std::vector<Ref<T>>& out) {
         if (!j.is_array()) return;
-        out.resize(j.size());
-        for (size_t i = 0; i < j.size(); ++i) ReadRef(j[i], out[i]);
+        out.assign(j.size(), Ref<T>());
+        // Resolved by index: the list may be read again (an override) and
+        // grow, moving its elements.
+        std::vector<Ref<T>>* list = &out;
+        for (size_t i = 0; i < j.size(); ++i) {
+            std::string path;
+            std::string type;
+            if (!ParseRef(j[i], path, type)) continue;
+            fixups_.push_back([this, list, i, path, type] {
+                T* found = FindRef<T>(path, type);
+                if (i < list->size()) (*list)[i].Reset(found);
+            });
+        }
     }
 
     const std::string& source() const { return source_; }
@@ -74,6 +77,16 @@ private:
     void ApplyOverrides(GameObject* go, const Json& list);
     bool ParseRef(const Json& j, std::string& path, std::string& type) const;
     Object* Resolve(const std::string& path, const std::string& type) const;
+    template <class T>
+    T* FindRef(const std::string& path, const std::string& type) {
+        Object* o = Resolve(path, type);
+        T* found = o ? dynamic_cast<T*>(o) : nullptr;
+        if (!found && o)
+            for (Component* c : ComponentsOf(o))
+                if ((found = dynamic_cast<T*>(c))) break;
+        if (!found) Warn("reference \"" + path + "\" (" + type + ") not found");
+        return found;
+    }
 
     std::string source_;
     GameObject* root_ = nullptr;

@@ -39,6 +39,15 @@ public:
     }
 };
 
+// Reads a list of references to objects of its prefab.
+class Linker : public MonoBehaviour {
+public:
+    std::vector<Ref<Transform>> links;
+    void Deserialize(const Json& f, PrefabReader& reader) override {
+        if (f.contains("links")) reader.ReadRefList(f["links"], links);
+    }
+};
+
 // Leaves something behind when it goes.
 class Spawning : public MonoBehaviour {
 public:
@@ -317,4 +326,22 @@ TEST(SceneManagerTest, UseWithoutARunningEngineIsLoggedNotFatal) {
     EXPECT_FALSE(SceneManager::SetActiveScene(nullptr));
     SceneManager::sceneLoaded().Add([](const std::string&, LoadSceneMode) {});
     EXPECT_TRUE(capture.Contains("no running engine"));
+}
+
+TEST_F(SceneFixture, PrefabReferenceListReadTwiceResolvesTheLastOne) {
+    ComponentRegistry::Instance().Register<Linker>("Linker");
+    Write("UI/Prefabs/Links.prefab", R"({
+        "name": "Links",
+        "components": [{"type": "Linker", "links": ["a"]}],
+        "overrides": [{"path": "", "type": "Linker", "links": ["a", "b", "c", "d", "e"]}],
+        "children": [{"name": "a"}, {"name": "b"}, {"name": "c"}, {"name": "d"}, {"name": "e"}]})");
+    Ref<GameObject> prefab = PrefabLibrary::Load("UI/Prefabs/Links");
+    ASSERT_TRUE(prefab);
+    auto* linker = prefab->GetComponent<Linker>();
+    ASSERT_EQ(linker->links.size(), 5u);
+    const char* names[] = {"a", "b", "c", "d", "e"};
+    for (size_t i = 0; i < 5; ++i) {
+        ASSERT_TRUE(linker->links[i]) << i;
+        EXPECT_EQ(linker->links[i]->gameObject()->name, names[i]);
+    }
 }
