@@ -255,3 +255,46 @@ TEST_F(RoutineFixture, RoutineMayStopItselfOrFreeItsOwner) {
     EXPECT_EQ(GameObject::Find("s"), nullptr);
     EXPECT_EQ(engine.coroutines().Count(), 0u);
 }
+
+namespace {
+// Tries to keep working while it is being switched off or destroyed.
+class LastGasp : public MonoBehaviour {
+public:
+    int* resumes = nullptr;
+    void OnDisable() override { StartCoroutine(Tick()); }
+    void OnDestroy() override { StartCoroutine(Tick()); }
+    Coroutine Tick() {
+        for (;;) {
+            co_await NextFrame();
+            ++*resumes;
+        }
+    }
+};
+}  // namespace
+
+TEST(RoutineEndTest, RoutinesStartedWhileGoingAwayDoNotOutliveTheirOwner) {
+    struct Case {
+        const char* what;
+        std::function<void(LastGasp*)> end;
+    };
+    const Case cases[] = {
+        {"object destroyed", [](LastGasp* g) { Object::Destroy(g->gameObject()); }},
+        {"object destroyed at once", [](LastGasp* g) { Object::DestroyImmediate(g->gameObject()); }},
+        {"component destroyed", [](LastGasp* g) { Object::Destroy(g); }},
+        {"component destroyed at once", [](LastGasp* g) { Object::DestroyImmediate(g); }},
+        {"object deactivated", [](LastGasp* g) { g->gameObject()->SetActive(false); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Engine engine{EngineOptions{0.02f}};
+        LogCapture quiet;
+        int resumes = 0;
+        auto* g = GameObject::Create("g")->AddComponent<LastGasp>();
+        g->resumes = &resumes;
+        engine.Step();
+        c.end(g);
+        engine.RunFrames(3);
+        EXPECT_EQ(resumes, 0);
+        EXPECT_EQ(engine.coroutines().Count(), 0u);
+    }
+}
