@@ -216,7 +216,9 @@ TEST_F(SceneFixture, ObjectsCreatedWhileASceneUnloadsLandInTheActiveSceneOrGoWit
         EXPECT_EQ(GameObject::Find("spawner"), nullptr);
         GameObject* orphan = GameObject::Find("orphan");
         EXPECT_EQ(orphan != nullptr, c.orphanKept);
-        if (orphan) EXPECT_EQ(orphan->scene(), SceneManager::GetSceneByName("A"));
+        if (orphan) {
+            EXPECT_EQ(orphan->scene(), SceneManager::GetSceneByName("A"));
+        }
         ExpectEveryObjectInALiveScene(engine);
         if (orphan) Object::DestroyImmediate(orphan);
     }
