@@ -1,35 +1,16 @@
 #include "engine/core/math/Color.h"
 
 #include <cmath>
-#include <cstdio>
 #include <ostream>
 #include <string>
 
-#include "engine/core/Log.h"
+#include "engine/core/math/VectorAccess.h"
 
 namespace engine {
 
-std::string Color::ToString() const {
-    char buffer[128];
-    std::snprintf(buffer, sizeof buffer, "RGBA(%.3f, %.3f, %.3f, %.3f)", r, g, b, a);
-    return buffer;
-}
+std::string Color::ToString() const { return detail::FormatComponents("RGBA", 3, {r, g, b, a}); }
 
-float& Color::operator[](int index) {
-    switch (index) {
-        case 0:
-            return r;
-        case 1:
-            return g;
-        case 2:
-            return b;
-        case 3:
-            return a;
-        default:
-            Debug::LogError("Color index out of range: " + std::to_string(index));
-            return r;
-    }
-}
+float& Color::operator[](int index) { return detail::ComponentAt("Color", index, {&r, &g, &b, &a}); }
 
 float Color::operator[](int index) const { return const_cast<Color&>(*this)[index]; }
 

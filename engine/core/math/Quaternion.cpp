@@ -1,11 +1,10 @@
 #include "engine/core/math/Quaternion.h"
 
 #include <cmath>
-#include <cstdio>
 #include <ostream>
 #include <string>
 
-#include "engine/core/Log.h"
+#include "engine/core/math/VectorAccess.h"
 
 namespace engine {
 
@@ -241,26 +240,10 @@ Quaternion Quaternion::Normalize(const Quaternion& q) {
     return {q.x / mag, q.y / mag, q.z / mag, q.w / mag};
 }
 
-std::string Quaternion::ToString() const {
-    char buffer[128];
-    std::snprintf(buffer, sizeof buffer, "(%.5f, %.5f, %.5f, %.5f)", x, y, z, w);
-    return buffer;
-}
+std::string Quaternion::ToString() const { return detail::FormatComponents("", 5, {x, y, z, w}); }
 
 float& Quaternion::operator[](int index) {
-    switch (index) {
-        case 0:
-            return x;
-        case 1:
-            return y;
-        case 2:
-            return z;
-        case 3:
-            return w;
-        default:
-            Debug::LogError("Quaternion index out of range: " + std::to_string(index));
-            return x;
-    }
+    return detail::ComponentAt("Quaternion", index, {&x, &y, &z, &w});
 }
 
 float Quaternion::operator[](int index) const { return const_cast<Quaternion&>(*this)[index]; }

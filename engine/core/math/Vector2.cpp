@@ -1,36 +1,21 @@
 #include "engine/core/math/Vector2.h"
 
-#include <cstdio>
 #include <ostream>
 #include <string>
 
-#include "engine/core/Log.h"
 #include "engine/core/math/Vector3.h"
+#include "engine/core/math/VectorAccess.h"
 #include "engine/core/math/VectorSmoothDamp.h"
 
 namespace engine {
 
 Vector2::Vector2(const Vector3& v) : x(v.x), y(v.y) {}
 
-std::string Vector2::ToString() const {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "(%.2f, %.2f)", x, y);
-    return buffer;
-}
+std::string Vector2::ToString() const { return detail::FormatComponents("", 2, {x, y}); }
 
 Vector3 Vector2::ToVector3() const { return {x, y, 0.0f}; }
 
-float& Vector2::operator[](int index) {
-    switch (index) {
-        case 0:
-            return x;
-        case 1:
-            return y;
-        default:
-            Debug::LogError("Vector2 index out of range: " + std::to_string(index));
-            return x;
-    }
-}
+float& Vector2::operator[](int index) { return detail::ComponentAt("Vector2", index, {&x, &y}); }
 
 float Vector2::operator[](int index) const { return const_cast<Vector2&>(*this)[index]; }
 

@@ -1,33 +1,16 @@
 #include "engine/core/math/Vector3.h"
 
-#include <cstdio>
 #include <ostream>
 #include <string>
 
-#include "engine/core/Log.h"
+#include "engine/core/math/VectorAccess.h"
 #include "engine/core/math/VectorSmoothDamp.h"
 
 namespace engine {
 
-std::string Vector3::ToString() const {
-    char buffer[96];
-    std::snprintf(buffer, sizeof buffer, "(%.2f, %.2f, %.2f)", x, y, z);
-    return buffer;
-}
+std::string Vector3::ToString() const { return detail::FormatComponents("", 2, {x, y, z}); }
 
-float& Vector3::operator[](int index) {
-    switch (index) {
-        case 0:
-            return x;
-        case 1:
-            return y;
-        case 2:
-            return z;
-        default:
-            Debug::LogError("Vector3 index out of range: " + std::to_string(index));
-            return x;
-    }
-}
+float& Vector3::operator[](int index) { return detail::ComponentAt("Vector3", index, {&x, &y, &z}); }
 
 float Vector3::operator[](int index) const { return const_cast<Vector3&>(*this)[index]; }
 

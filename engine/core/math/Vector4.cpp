@@ -1,34 +1,15 @@
 #include "engine/core/math/Vector4.h"
 
-#include <cstdio>
 #include <ostream>
 #include <string>
 
-#include "engine/core/Log.h"
+#include "engine/core/math/VectorAccess.h"
 
 namespace engine {
 
-std::string Vector4::ToString() const {
-    char buffer[128];
-    std::snprintf(buffer, sizeof buffer, "(%.2f, %.2f, %.2f, %.2f)", x, y, z, w);
-    return buffer;
-}
+std::string Vector4::ToString() const { return detail::FormatComponents("", 2, {x, y, z, w}); }
 
-float& Vector4::operator[](int index) {
-    switch (index) {
-        case 0:
-            return x;
-        case 1:
-            return y;
-        case 2:
-            return z;
-        case 3:
-            return w;
-        default:
-            Debug::LogError("Vector4 index out of range: " + std::to_string(index));
-            return x;
-    }
-}
+float& Vector4::operator[](int index) { return detail::ComponentAt("Vector4", index, {&x, &y, &z, &w}); }
 
 float Vector4::operator[](int index) const { return const_cast<Vector4&>(*this)[index]; }
 

@@ -2,6 +2,8 @@
 
 #include "MathTestUtil.h"
 #include "engine/core/Log.h"
+#include "engine/core/math/Color.h"
+#include "engine/core/math/Quaternion.h"
 #include "engine/core/math/Vector2.h"
 #include "engine/core/math/Vector3.h"
 #include "engine/core/math/Vector4.h"
@@ -79,6 +81,11 @@ TEST(MathVector, RotateTowardsLimitsTurnAndStretch) {
 TEST(MathVector, ToStringForLogs) {
     EXPECT_EQ(Vector3(1, -2.5f, 1.0f / 3.0f).ToString(), "(1.00, -2.50, 0.33)");
     EXPECT_EQ(Vector2(0.5f, 4).ToString(), "(0.50, 4.00)");
+    EXPECT_EQ(Vector4(1, 2, 3, -4).ToString(), "(1.00, 2.00, 3.00, -4.00)");
+    EXPECT_EQ(engine::Quaternion(0, 0.5f, 0, 1).ToString(), "(0.00000, 0.50000, 0.00000, 1.00000)");
+    EXPECT_EQ(engine::Color(1, 0.25f, 0, 0.5f).ToString(), "RGBA(1.000, 0.250, 0.000, 0.500)");
+    // Huge values are printed whole, not cut short.
+    EXPECT_EQ(Vector3(-3e38f, 0, 0).ToString().back(), ')');
 }
 
 TEST(MathVector, SmoothDampStopsAtTarget) {
@@ -115,4 +122,16 @@ TEST(MathVector, IndexOutOfRangeIsLoggedNotFatal) {
     engine::LogCapture log;
     EXPECT_EQ(v[5], 1.0f);
     EXPECT_TRUE(log.Contains("Vector3 index out of range: 5"));
+    EXPECT_EQ(v[-1], 1.0f);
+    EXPECT_TRUE(log.Contains("Vector3 index out of range: -1"));
+
+    engine::Color c(0.1f, 0.2f, 0.3f, 0.4f);
+    c[3] = 1.0f;
+    EXPECT_EQ(c.a, 1.0f);
+    EXPECT_EQ(c[4], 0.1f);
+    EXPECT_TRUE(log.Contains("Color index out of range: 4"));
+    const engine::Quaternion q(1, 2, 3, 4);
+    EXPECT_EQ(q[3], 4.0f);
+    EXPECT_EQ(q[4], 1.0f);
+    EXPECT_TRUE(log.Contains("Quaternion index out of range: 4"));
 }
