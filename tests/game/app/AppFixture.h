@@ -1,9 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
-#include <random>
 #include <string>
 
 #include "app/AppComponents.h"
@@ -15,27 +13,23 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/prefs/PlayerPrefs.h"
 #include "engine/platform/Analytics.h"
 #include "engine/platform/AudioListener.h"
 #include "engine/platform/CrashReport.h"
 #include "engine/platform/LocalNotifications.h"
 #include "engine/platform/SocialSignIn.h"
 #include "framework/SplashNode.h"
+#include "game/GameFixtureBase.h"
 #include "game/config/SyntheticTables.h"
 #include "services/MoreGameManager.h"
 
 // A fresh engine, data folder, store and process state per test, with
 // in-memory configuration tables (a main row, the reminder rows and their
 // texts) and a development-channel build.
-class AppFixture : public ::testing::Test {
+class AppFixture : public GameFixtureBase {
 protected:
     void SetUp() override {
-        std::random_device rd;
-        dir_ = std::filesystem::temp_directory_path() / ("moto-app-" + std::to_string(rd()));
-        std::filesystem::create_directories(dir_);
-        engine::Application::SetPersistentDataPath(dir_.string());
-        engine::PlayerPrefs::Open(PrefsFile());
+        OpenDataFolder("moto-app-");
         ResetProcessState();
         tables_ = std::make_unique<SyntheticTables>();
         tables_->Set("MainTemplate", SyntheticTables::Text({{"1001", "", "", "", "", "", "", "", "", ""}}));
@@ -55,10 +49,7 @@ protected:
         tables_.reset();
         ResetProcessState();
         PublishSettingData::ResetForTests();
-        engine::PlayerPrefs::Close();
-        engine::Application::SetPersistentDataPath("");
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
+        CloseDataFolder();
     }
 
     static void ResetProcessState() {
@@ -74,21 +65,9 @@ protected:
         GameApplication::Language().reset();
     }
 
-    std::filesystem::path PrefsFile() const { return dir_ / "prefs.sqlite"; }
-
-    // Drops unsaved changes as a crash would, then opens the store again.
-    void CrashAndRestart() {
-        engine::PlayerPrefs::SimulateCrashForTests();
-        engine::PlayerPrefs::Open(PrefsFile());
-    }
-
     // The first scene as the game builds it: the splash, then the application.
     GameApplication* StartApplication() {
         engine::GameObject::Create("SplashNode")->AddComponent<SplashNode>();
         return engine::GameObject::Create("GameApplication")->AddComponent<GameApplication>();
     }
-
-    std::filesystem::path dir_;
-    std::unique_ptr<SyntheticTables> tables_;
-    std::unique_ptr<engine::Engine> engine_;
 };

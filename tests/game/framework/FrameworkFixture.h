@@ -3,10 +3,8 @@
 
 #include <cstdlib>
 #include <ctime>
-#include <filesystem>
 #include <memory>
 #include <optional>
-#include <random>
 #include <string>
 
 #include "app/GameApplication.h"
@@ -22,6 +20,7 @@
 #include "framework/FrameworkComponents.h"
 #include "framework/SampleSound2D.h"
 #include "framework/Sound2D.h"
+#include "game/GameFixtureBase.h"
 #include "game/config/SyntheticTables.h"
 
 // Sets TZ for a test and puts the previous zone and the real clock back.
@@ -51,14 +50,10 @@ private:
 // test: a main row whose constants start the player with 500 coins and 20
 // gems and bound the steering sensitivity to [0.2, 1.2], a few texts and
 // sounds. The application is started only by tests that need GameManager.Init.
-class FrameworkFixture : public ::testing::Test {
+class FrameworkFixture : public GameFixtureBase {
 protected:
     void SetUp() override {
-        std::random_device rd;
-        dir_ = std::filesystem::temp_directory_path() / ("moto-framework-" + std::to_string(rd()));
-        std::filesystem::create_directories(dir_);
-        engine::Application::SetPersistentDataPath(dir_.string());
-        engine::PlayerPrefs::Open(dir_ / "prefs.sqlite");
+        OpenDataFolder("moto-framework-");
         engine::PlayerPrefs::DeleteAll();
         ResetProcessState();
         tables_ = std::make_unique<SyntheticTables>();
@@ -89,10 +84,7 @@ protected:
         tables_.reset();
         ResetProcessState();
         PublishSettingData::ResetForTests();
-        engine::PlayerPrefs::Close();
-        engine::Application::SetPersistentDataPath("");
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
+        CloseDataFolder();
     }
 
     static std::vector<std::string> ConstantRow() {
@@ -124,14 +116,4 @@ protected:
         engine::GameObject::Create("GameApplication")->AddComponent<GameApplication>();
         ASSERT_TRUE(GameManager::initialized());
     }
-
-    // Drops unsaved changes as a crash would, then opens the store again.
-    void CrashAndRestart() {
-        engine::PlayerPrefs::SimulateCrashForTests();
-        engine::PlayerPrefs::Open(dir_ / "prefs.sqlite");
-    }
-
-    std::filesystem::path dir_;
-    std::unique_ptr<SyntheticTables> tables_;
-    std::unique_ptr<engine::Engine> engine_;
 };
