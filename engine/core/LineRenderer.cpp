@@ -48,12 +48,7 @@ void LineRenderer::Deserialize(const Json& f, PrefabReader& reader) {
         positions_.clear();
         for (const Json& p : f["positions"]) positions_.push_back(reader.ReadVector3(p));
     }
-    if (f.contains("material")) {
-        if (f["material"].is_string())
-            sharedMaterial = Material::Load(f["material"].get<std::string>());
-        else if (f["material"].is_object())
-            sharedMaterial = Material::FromJson(f["material"], reader.source());
-    }
+    if (f.contains("material")) Material::ReadField(f["material"], reader.source(), sharedMaterial);
     if (f.contains("enabled") && f["enabled"].is_boolean()) SetEnabled(f["enabled"].get<bool>());
 }
 

@@ -127,6 +127,13 @@ bool Material::HasProperty(const std::string& n) const {
            textures.count(n);
 }
 
+void Material::ReadField(const Json& field, const std::string& source, std::shared_ptr<Material>& material) {
+    if (field.is_string())
+        material = Load(field.get<std::string>());
+    else if (field.is_object())
+        material = FromJson(field, source);
+}
+
 std::shared_ptr<Material> Material::FromJson(const Json& f, const std::string& source) {
     auto m = std::make_shared<Material>(Shader::Find(f.is_object() ? JsonUtils::GetString(f, "shader", "Standard") : "Standard"));
     m->path = source;

@@ -72,6 +72,9 @@ public:
     static std::shared_ptr<Material> FromJson(const Json& fields, const std::string& source);
     // A ".mat.json" file under the asset roots, cached while someone holds it.
     static std::shared_ptr<Material> Load(const std::string& path);
+    // A renderer's "material" field: a path to Load or an object for FromJson.
+    // Any other value leaves `material` as it is.
+    static void ReadField(const Json& field, const std::string& source, std::shared_ptr<Material>& material);
     // The default grey-white lit material shared by renderers without one.
     static std::shared_ptr<Material> Default();
 

@@ -292,12 +292,7 @@ void ParticleSystem::Deserialize(const Json& f, PrefabReader& reader) {
         overLifetime.startSize = f["sizeOverLifetime"][0].is_number() ? f["sizeOverLifetime"][0].get<float>() : 1.0f;
         overLifetime.endSize = f["sizeOverLifetime"][1].is_number() ? f["sizeOverLifetime"][1].get<float>() : 1.0f;
     }
-    if (f.contains("material")) {
-        if (f["material"].is_string())
-            material = Material::Load(f["material"].get<std::string>());
-        else if (f["material"].is_object())
-            material = Material::FromJson(f["material"], reader.source());
-    }
+    if (f.contains("material")) Material::ReadField(f["material"], reader.source(), material);
     if (f.contains("enabled") && f["enabled"].is_boolean()) SetEnabled(f["enabled"].get<bool>());
 }
 

@@ -38,12 +38,7 @@ void TrailRenderer::Deserialize(const Json& f, PrefabReader& reader) {
     if (f.contains("endColor")) endColor = reader.ReadColor(f["endColor"]);
     if (f.contains("emitting") && f["emitting"].is_boolean()) emitting = f["emitting"].get<bool>();
     if (f.contains("autodestruct") && f["autodestruct"].is_boolean()) autodestruct = f["autodestruct"].get<bool>();
-    if (f.contains("material")) {
-        if (f["material"].is_string())
-            sharedMaterial = Material::Load(f["material"].get<std::string>());
-        else if (f["material"].is_object())
-            sharedMaterial = Material::FromJson(f["material"], reader.source());
-    }
+    if (f.contains("material")) Material::ReadField(f["material"], reader.source(), sharedMaterial);
     if (f.contains("enabled") && f["enabled"].is_boolean()) SetEnabled(f["enabled"].get<bool>());
 }
 

@@ -117,6 +117,25 @@ TEST(MaterialTest, JsonFieldsAndBadValues) {
     EXPECT_TRUE(log.Contains("bad-colour"));
 }
 
+// A renderer's "material" field: an inline object builds a material, a
+// missing path logs and clears it, anything else keeps the one it had.
+TEST(MaterialTest, RendererFieldIsAPathOrAnObject) {
+    std::shared_ptr<Material> material;
+    Material::ReadField(Json::parse(R"({"shader": "Unlit/Color"})"), "skid", material);
+    ASSERT_TRUE(material);
+    EXPECT_EQ(material->shader->name, "Unlit/Color");
+    EXPECT_EQ(material->path, "skid");
+
+    const auto kept = material;
+    Material::ReadField(Json::parse("42"), "skid", material);
+    EXPECT_EQ(material, kept);
+
+    LogCapture log;
+    Material::ReadField(Json::parse(R"("Materials/no-such-material")"), "skid", material);
+    EXPECT_FALSE(material);
+    EXPECT_TRUE(log.Contains("Materials/no-such-material"));
+}
+
 TEST(ShaderGlobalsTest, GlobalsAndKeywordsAreReadBack) {
     Shader::ResetGlobals();
     Shader::SetGlobalFloat("_Global_WorldCurved_Y", -14.0f);
