@@ -47,9 +47,7 @@ RenderDevice::~RenderDevice() {
     if (context_) {
         SDL_GL_MakeCurrent(window_, static_cast<SDL_GLContext>(context_));
         renderer_.reset();
-        if (frameFbo_) glDeleteFramebuffers(1, &frameFbo_);
-        if (frameColor_) glDeleteTextures(1, &frameColor_);
-        if (frameDepth_) glDeleteRenderbuffers(1, &frameDepth_);
+        frame_.Release();
         SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
     }
     if (window_) SDL_DestroyWindow(window_);
@@ -66,36 +64,12 @@ void RenderDevice::SyncSize() {
     ResizeFrame();
 }
 
-void RenderDevice::ResizeFrame() {
-    if (frameFbo_ && frameW_ == width_ && frameH_ == height_) return;
-    if (frameFbo_) {
-        glDeleteFramebuffers(1, &frameFbo_);
-        glDeleteTextures(1, &frameColor_);
-        glDeleteRenderbuffers(1, &frameDepth_);
-    }
-    frameW_ = width_;
-    frameH_ = height_;
-    glGenTextures(1, &frameColor_);
-    glBindTexture(GL_TEXTURE_2D, frameColor_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glGenRenderbuffers(1, &frameDepth_);
-    glBindRenderbuffer(GL_RENDERBUFFER, frameDepth_);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width_, height_);
-    glGenFramebuffers(1, &frameFbo_);
-    glBindFramebuffer(GL_FRAMEBUFFER, frameFbo_);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, frameColor_, 0);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, frameDepth_);
-    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
-        Debug::LogError("Renderer: the frame buffer is incomplete");
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-}
+void RenderDevice::ResizeFrame() { frame_.EnsureSize(width_, height_, GlFrameBuffer::Sampling::Nearest); }
 
-void RenderDevice::Render() { renderer_->RenderFrame(width_, height_, frameFbo_); }
+void RenderDevice::Render() { renderer_->RenderFrame(width_, height_, frame_.fbo()); }
 
 void RenderDevice::Present() {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, frameFbo_);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, frame_.fbo());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -104,7 +78,9 @@ void RenderDevice::Present() {
 
 void RenderDevice::Finish() { glFinish(); }
 
-std::vector<unsigned char> RenderDevice::ReadPixels() const { return renderer_->ReadPixels(width_, height_, frameFbo_); }
+std::vector<unsigned char> RenderDevice::ReadPixels() const {
+    return renderer_->ReadPixels(width_, height_, frame_.fbo());
+}
 
 bool RenderDevice::SaveScreenshot(const std::string& file) const { return WritePng(file, width_, height_, ReadPixels()); }
 

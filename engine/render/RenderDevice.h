@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/GlFrameBuffer.h"
+
 struct SDL_Window;
 
 namespace engine {
@@ -58,8 +60,7 @@ private:
     void* context_ = nullptr;
     std::unique_ptr<Renderer> renderer_;
     int width_ = 0, height_ = 0;
-    unsigned frameFbo_ = 0, frameColor_ = 0, frameDepth_ = 0;
-    int frameW_ = 0, frameH_ = 0;
+    GlFrameBuffer frame_;
     std::string driver_;
 };
 

@@ -100,9 +100,7 @@ Renderer::Renderer() : ui_(std::make_unique<UiRenderer>(*this)) {
 Renderer::~Renderer() {
     if (shadowFbo_) glDeleteFramebuffers(1, &shadowFbo_);
     if (shadowTex_) glDeleteTextures(1, &shadowTex_);
-    if (postFbo_) glDeleteFramebuffers(1, &postFbo_);
-    if (postColor_) glDeleteTextures(1, &postColor_);
-    if (postDepth_) glDeleteRenderbuffers(1, &postDepth_);
+    postTarget_.Release();
     if (particleTex_) glDeleteTextures(1, &particleTex_);
     if (skyVao_) glDeleteVertexArrays(1, &skyVao_);
     if (skyVbo_) glDeleteBuffers(1, &skyVbo_);
@@ -214,30 +212,8 @@ void Renderer::RenderCamera(Camera& cam, unsigned fbo, int x, int y, int w, int 
     unsigned drawFbo = fbo;
     int dx = x, dy = y;
     if (post) {
-        if (!postFbo_ || postW_ != w || postH_ != h) {
-            if (postFbo_) {
-                glDeleteFramebuffers(1, &postFbo_);
-                glDeleteTextures(1, &postColor_);
-                glDeleteRenderbuffers(1, &postDepth_);
-            }
-            postW_ = w;
-            postH_ = h;
-            glGenTextures(1, &postColor_);
-            glBindTexture(GL_TEXTURE_2D, postColor_);
-            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-            glGenRenderbuffers(1, &postDepth_);
-            glBindRenderbuffer(GL_RENDERBUFFER, postDepth_);
-            glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, w, h);
-            glGenFramebuffers(1, &postFbo_);
-            glBindFramebuffer(GL_FRAMEBUFFER, postFbo_);
-            glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, postColor_, 0);
-            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, postDepth_);
-        }
-        drawFbo = postFbo_;
+        postTarget_.EnsureSize(w, h, GlFrameBuffer::Sampling::LinearClamped);
+        drawFbo = postTarget_.fbo();
         dx = dy = 0;
     }
 
@@ -264,7 +240,7 @@ void Renderer::RenderCamera(Camera& cam, unsigned fbo, int x, int y, int w, int 
     glDisable(GL_SCISSOR_TEST);
     DrawScene(cam, f);
     ui_->DrawForCamera(cam, f.viewProj, w, h);
-    if (post) ApplyPost(cam, postColor_, fbo, x, y, w, h);
+    if (post) ApplyPost(cam, postTarget_.colorTexture(), fbo, x, y, w, h);
 }
 
 void Renderer::DrawSky(const Frame& f) {

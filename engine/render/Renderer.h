@@ -6,6 +6,7 @@
 #include "engine/core/math/Rect.h"
 #include "engine/core/math/Vector2.h"
 #include "engine/core/math/Vector3.h"
+#include "engine/render/GlFrameBuffer.h"
 #include "engine/render/GpuCache.h"
 #include "engine/render/GlProgram.h"
 
@@ -79,8 +80,7 @@ private:
     int shadowSize_ = 1024;
     Matrix4x4 lightViewProj_;
     bool shadowReady_ = false;
-    unsigned postFbo_ = 0, postColor_ = 0, postDepth_ = 0;
-    int postW_ = 0, postH_ = 0;
+    GlFrameBuffer postTarget_;
     unsigned particleTex_ = 0;
     unsigned skyVao_ = 0, skyVbo_ = 0;
     Renderer* previous_ = nullptr;
