@@ -82,12 +82,7 @@ void Scrollbar::Deserialize(const Json& f, PrefabReader& reader) {
     Selectable::Deserialize(f, reader);
     using namespace uifields;
     if (Has(f, "handleRect")) reader.ReadRef(f["handleRect"], handleRect);
-    Enum(f, "direction", direction,
-         {{"LeftToRight", Direction::LeftToRight},
-          {"RightToLeft", Direction::RightToLeft},
-          {"BottomToTop", Direction::BottomToTop},
-          {"TopToBottom", Direction::TopToBottom}},
-         reader);
+    ReadSlideDirection(f, direction, reader);
     Float(f, "value", value_);
     Float(f, "size", size_);
     Int(f, "numberOfSteps", numberOfSteps);

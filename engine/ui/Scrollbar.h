@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/ui/Selectable.h"
+#include "engine/ui/SlideDirection.h"
 #include "engine/ui/UiEvent.h"
 
 namespace engine {
@@ -10,7 +11,7 @@ class RectTransform;
 // the handle changes the value. numberOfSteps > 1 snaps it.
 class Scrollbar : public Selectable, public IBeginDragHandler, public IDragHandler, public IInitializePotentialDragHandler {
 public:
-    enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
+    using Direction = SlideDirection;
 
     Ref<RectTransform> handleRect;
     Direction direction = Direction::LeftToRight;
@@ -32,8 +33,8 @@ public:
 private:
     void Set(float v, bool notify);
     void UpdateVisuals();
-    int axis() const { return direction == Direction::LeftToRight || direction == Direction::RightToLeft ? 0 : 1; }
-    bool reversed() const { return direction == Direction::RightToLeft || direction == Direction::TopToBottom; }
+    int axis() const { return SlideAxis(direction); }
+    bool reversed() const { return IsReversed(direction); }
 
     float value_ = 0.0f;
     float size_ = 0.2f;

@@ -99,12 +99,7 @@ void Slider::Deserialize(const Json& f, PrefabReader& reader) {
     using namespace uifields;
     if (Has(f, "fillRect")) reader.ReadRef(f["fillRect"], fillRect);
     if (Has(f, "handleRect")) reader.ReadRef(f["handleRect"], handleRect);
-    Enum(f, "direction", direction,
-         {{"LeftToRight", Direction::LeftToRight},
-          {"RightToLeft", Direction::RightToLeft},
-          {"BottomToTop", Direction::BottomToTop},
-          {"TopToBottom", Direction::TopToBottom}},
-         reader);
+    ReadSlideDirection(f, direction, reader);
     Float(f, "minValue", minValue);
     Float(f, "maxValue", maxValue);
     Bool(f, "wholeNumbers", wholeNumbers);

@@ -107,6 +107,39 @@ TEST_F(WidgetTest, SliderFollowsTheFingerAndDrivesFillAndHandle) {
     EXPECT_NEAR(barHandle->anchorMax().x, 0.625f, 1e-5f);
 }
 
+// Both bars read "direction" by name or by number and run that way: a vertical
+// one moves its handle along y, a reversed one from the far end.
+TEST_F(WidgetTest, BarsReadTheirDirectionAndRunThatWay) {
+    auto build = [&](const char* component) {
+        const Json j = Json::parse(std::string(R"({"name": "Bar", "transform": {"type": "RectTransform"},
+            "components": [)") + component + "]}");
+        GameObject* go = PrefabReader::BuildLive(j, canvas->transform(), "bars");
+        EXPECT_NE(go, nullptr);
+        return go;
+    };
+    GameObject* sliderObject = build(R"({"type": "Slider", "direction": "TopToBottom"})");
+    ASSERT_NE(sliderObject, nullptr);
+    auto* slider = sliderObject->GetComponent<Slider>();
+    ASSERT_NE(slider, nullptr);
+    EXPECT_EQ(slider->direction, Slider::Direction::TopToBottom);
+    RectTransform* handle = MakeRect("Handle", MakeRect("HandleArea", sliderObject->transform()));
+    slider->handleRect = handle;
+    slider->SetValue(0.25f);
+    EXPECT_NEAR(handle->anchorMin().y, 0.75f, 1e-5f);
+    EXPECT_NEAR(handle->anchorMax().y, 0.75f, 1e-5f);
+
+    GameObject* barObject = build(R"({"type": "Scrollbar", "direction": 1, "size": 0.25})");
+    ASSERT_NE(barObject, nullptr);
+    auto* bar = barObject->GetComponent<Scrollbar>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->direction, Scrollbar::Direction::RightToLeft);
+    RectTransform* barHandle = MakeRect("Handle", barObject->transform());
+    bar->handleRect = barHandle;
+    bar->SetValue(0.0f);
+    EXPECT_NEAR(barHandle->anchorMin().x, 0.75f, 1e-5f);
+    EXPECT_NEAR(barHandle->anchorMax().x, 1.0f, 1e-5f);
+}
+
 TEST_F(WidgetTest, InputFieldTakesTypedTextWithinItsRules) {
     Image* box = MakeImage("Name", canvas->transform(), {300, 50});
     auto* label = MakeRect("Text", box->transform(), {300, 50})->gameObject()->AddComponent<Text>();
