@@ -1,9 +1,8 @@
 #include "data/config/MotorcycleTemplate.h"
 
-#include <algorithm>
-
 #include "data/config/MotorcycleAttributeTemplate.h"
 #include "data/config/QualityTemplate.h"
+#include "data/config/ShopItemRules.h"
 #include "data/config/SuitTemplate.h"
 
 void MotorcycleTemplate::Read(FieldReader& r) {
@@ -33,9 +32,7 @@ void MotorcycleTemplate::Read(FieldReader& r) {
 }
 
 std::shared_ptr<const MotorcycleAttributeTemplate> MotorcycleTemplate::AttributeAt(int level) const {
-    if (attributeList.empty()) return nullptr;
-    const int index = std::clamp(level - 1, 0, maxLevel() - 1);
-    return attributeList[static_cast<size_t>(index)];
+    return RowAtLevel(attributeList, level);
 }
 
-float MotorcycleTemplate::ClampedIapDiscount() const { return std::clamp(iapDiscount, 0.1f, 1.0f); }
+float MotorcycleTemplate::ClampedIapDiscount() const { return ClampIapDiscount(iapDiscount); }

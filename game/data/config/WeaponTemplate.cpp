@@ -1,8 +1,7 @@
 #include "data/config/WeaponTemplate.h"
 
-#include <algorithm>
-
 #include "data/config/QualityTemplate.h"
+#include "data/config/ShopItemRules.h"
 #include "data/config/SoundTemplate.h"
 #include "data/config/WeaponAttributeTemplate.h"
 #include "data/config/WeaponMotionTemplate.h"
@@ -32,9 +31,7 @@ void WeaponTemplate::Read(FieldReader& r) {
 }
 
 std::shared_ptr<const WeaponAttributeTemplate> WeaponTemplate::AttributeAt(int level) const {
-    if (attributeList.empty()) return nullptr;
-    const int index = std::clamp(level - 1, 0, maxLevel() - 1);
-    return attributeList[static_cast<size_t>(index)];
+    return RowAtLevel(attributeList, level);
 }
 
-float WeaponTemplate::ClampedIapDiscount() const { return std::clamp(iapDiscount, 0.1f, 1.0f); }
+float WeaponTemplate::ClampedIapDiscount() const { return ClampIapDiscount(iapDiscount); }
