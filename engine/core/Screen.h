@@ -3,15 +3,6 @@
 
 namespace engine {
 
-struct ScreenState {
-    int width = 1280;
-    int height = 720;
-    float dpi = 160.0f;
-    bool fullScreen = true;
-    bool hasSafeArea = false;
-    Rect safeArea;
-};
-
 // The size of the game's screen (or window) in pixels, its density and the
 // part not covered by notches and rounded corners. The window layer sets it;
 // headless runs and tests set it with SetResolution.
