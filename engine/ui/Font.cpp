@@ -32,8 +32,8 @@ FT_Library Library() {
 }
 
 // Known Debian locations, first found wins within each group.
-const std::vector<std::vector<Font::FaceSpec>>& DefaultGroups() {
-    static const std::vector<std::vector<Font::FaceSpec>> groups = {
+const std::vector<std::vector<Font::FaceFile>>& DefaultGroups() {
+    static const std::vector<std::vector<Font::FaceFile>> groups = {
         {{"/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf", 0},
          {"/usr/share/fonts/truetype/noto-core/NotoSans-Regular.ttf", 0}},
         {{"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", 0}},
@@ -47,14 +47,14 @@ const std::vector<std::vector<Font::FaceSpec>>& DefaultGroups() {
     return groups;
 }
 
-std::vector<Font::FaceSpec> DefaultFaces() {
-    std::vector<Font::FaceSpec> out;
+std::vector<Font::FaceFile> DefaultFaces() {
+    std::vector<Font::FaceFile> out;
     for (const auto& group : DefaultGroups()) {
         bool found = false;
-        for (const auto& spec : group) {
+        for (const auto& face : group) {
             std::error_code ec;
-            if (std::filesystem::exists(spec.file, ec)) {
-                out.push_back(spec);
+            if (std::filesystem::exists(face.file, ec)) {
+                out.push_back(face);
                 found = true;
                 break;
             }
@@ -85,12 +85,12 @@ const std::string& Font::faceFile(int face) const {
     return face >= 0 && face < faceCount() ? faces_[static_cast<size_t>(face)]->file : none;
 }
 
-std::shared_ptr<Font> Font::FromFaces(const std::vector<FaceSpec>& specs, const std::string& name) {
+std::shared_ptr<Font> Font::FromFaces(const std::vector<FaceFile>& specs, const std::string& name) {
     auto font = std::make_shared<Font>();
     font->name = name;
     FT_Library lib = Library();
     if (!lib) return font;
-    for (const FaceSpec& s : specs) {
+    for (const FaceFile& s : specs) {
         auto f = std::make_unique<Face>();
         f->file = s.file;
         if (FT_New_Face(lib, s.file.c_str(), s.index, &f->face) != 0) {
@@ -127,8 +127,8 @@ std::shared_ptr<Font> Font::Load(std::string_view nameOrPath) {
         if (reported.insert(n).second) Debug::LogError("Font: \"" + n + "\" not found, using the default fonts");
         return Default();
     }
-    std::vector<FaceSpec> specs = {{file->string(), 0}};
-    for (const FaceSpec& s : DefaultFaces()) specs.push_back(s);
+    std::vector<FaceFile> specs = {{file->string(), 0}};
+    for (const FaceFile& s : DefaultFaces()) specs.push_back(s);
     auto font = FromFaces(specs, n);
     std::lock_guard<std::mutex> lock(mutex);
     loaded[n] = font;

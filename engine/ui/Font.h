@@ -21,7 +21,7 @@ namespace engine {
 // Sizes are in pixels; metrics come from the hinted outlines.
 class Font : public Asset {
 public:
-    struct FaceSpec {
+    struct FaceFile {
         std::string file;
         int index = 0;  // face inside a collection (.ttc)
     };
@@ -61,7 +61,7 @@ public:
     // and give the default chain.
     static std::shared_ptr<Font> Load(std::string_view nameOrPath);
     // A chain from these files (missing ones skipped).
-    static std::shared_ptr<Font> FromFaces(const std::vector<FaceSpec>& faces, const std::string& name);
+    static std::shared_ptr<Font> FromFaces(const std::vector<FaceFile>& faces, const std::string& name);
 
     int faceCount() const { return static_cast<int>(faces_.size()); }
     const std::string& faceFile(int face) const;
