@@ -11,7 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/audio/AudioMixer.h"
-#include "engine/platform/AudioListener.h"
+#include "engine/core/audio/AudioListener.h"
 #include "engine/render/AudioOutput.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/render/RenderDevice.h"

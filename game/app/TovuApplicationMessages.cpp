@@ -6,7 +6,7 @@
 #include "app/TovuApplication.h"
 #include "engine/core/Log.h"
 #include "engine/core/prefs/PlayerPrefs.h"
-#include "engine/platform/AudioListener.h"
+#include "engine/core/audio/AudioListener.h"
 
 namespace {
 

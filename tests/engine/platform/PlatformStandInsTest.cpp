@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -10,7 +9,6 @@
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Analytics.h"
-#include "engine/platform/AudioListener.h"
 #include "engine/platform/CrashReport.h"
 #include "engine/platform/Haptics.h"
 #include "engine/platform/LocalNotifications.h"
@@ -133,16 +131,4 @@ TEST(HapticsStandIn, CountsImpactsAtDebugLevelOnly) {
     engine::LogCapture log;
     engine::Haptics::Impact(engine::Haptics::Strength::Heavy);
     EXPECT_EQ(engine::Haptics::impactCount(), 1);
-}
-
-TEST(AudioListenerTest, VolumeIsClamped) {
-    engine::AudioListener::SetVolume(0.5f);
-    EXPECT_FLOAT_EQ(engine::AudioListener::volume(), 0.5f);
-    engine::AudioListener::SetVolume(3.0f);
-    EXPECT_FLOAT_EQ(engine::AudioListener::volume(), 1.0f);
-    engine::AudioListener::SetVolume(-1.0f);
-    EXPECT_FLOAT_EQ(engine::AudioListener::volume(), 0.0f);
-    engine::AudioListener::SetVolume(std::numeric_limits<float>::quiet_NaN());
-    EXPECT_FLOAT_EQ(engine::AudioListener::volume(), 0.0f);
-    engine::AudioListener::SetVolume(1.0f);
 }

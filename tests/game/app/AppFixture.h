@@ -14,7 +14,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Analytics.h"
-#include "engine/platform/AudioListener.h"
+#include "engine/core/audio/AudioListener.h"
 #include "engine/platform/CrashReport.h"
 #include "engine/platform/LocalNotifications.h"
 #include "engine/platform/SocialSignIn.h"

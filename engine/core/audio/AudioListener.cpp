@@ -1,4 +1,4 @@
-#include "engine/platform/AudioListener.h"
+#include "engine/core/audio/AudioListener.h"
 
 #include <atomic>
 
