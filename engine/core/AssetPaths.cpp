@@ -1,7 +1,6 @@
 #include "engine/core/AssetPaths.h"
 
-#include <fstream>
-#include <sstream>
+#include "engine/core/Files.h"
 
 #ifndef MOTO_DEFAULT_ASSET_ROOT
 #define MOTO_DEFAULT_ASSET_ROOT "assets"
@@ -65,12 +64,6 @@ std::optional<std::filesystem::path> AssetPaths::Resolve(std::string_view relati
     return std::nullopt;
 }
 
-std::optional<std::string> AssetPaths::ReadText(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
+std::optional<std::string> AssetPaths::ReadText(const std::filesystem::path& file) { return Files::ReadText(file); }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 
 #include "engine/core/AssetLoaders.h"
 #include "engine/core/AssetPaths.h"
+#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/PrefabLibrary.h"
 
@@ -40,9 +41,7 @@ std::optional<std::vector<unsigned char>> Resources::LoadBytes(std::string_view 
         Debug::LogWarning("Resources: no binary asset at \"" + std::string(path) + "\"");
         return std::nullopt;
     }
-    auto text = AssetPaths::ReadText(*file);
-    if (!text) return std::nullopt;
-    return std::vector<unsigned char>(text->begin(), text->end());
+    return Files::ReadBytes(*file);
 }
 
 Ref<GameObject> Resources::LoadPrefab(std::string_view path) { return PrefabLibrary::Load(path); }
