@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/prefs/PlayerPrefsStore.h"
+#include "engine/store/PlayerPrefsStore.h"
 
 namespace {
 namespace fs = std::filesystem;

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/AsyncOperation.h"
+#include "engine/scene/AsyncOperation.h"
 #include "engine/net/ImageData.h"
 
 namespace engine {

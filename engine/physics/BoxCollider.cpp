@@ -1,6 +1,6 @@
 #include "engine/physics/BoxCollider.h"
 
-#include "engine/core/PrefabReader.h"
+#include "engine/scene/PrefabReader.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #include "engine/physics/CharacterJoint.h"
 
 #include "engine/core/JsonUtils.h"
-#include "engine/core/PrefabReader.h"
+#include "engine/scene/PrefabReader.h"
 
 namespace engine {
 namespace {

@@ -2,9 +2,9 @@
 #include <cstdint>
 #include <memory>
 
-#include "engine/core/Behaviour.h"
-#include "engine/core/math/Bounds.h"
-#include "engine/core/math/Vector3.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/math/Bounds.h"
+#include "engine/math/Vector3.h"
 #include "engine/physics/CollisionMesh.h"
 #include "engine/physics/PhysicMaterial.h"
 #include "engine/physics/WorldLink.h"

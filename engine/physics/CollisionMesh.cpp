@@ -4,7 +4,7 @@
 
 #include "engine/core/JsonUtils.h"
 #include "engine/core/Log.h"
-#include "engine/core/Resources.h"
+#include "engine/scene/Resources.h"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/Json.h"
-#include "engine/core/math/Vector3.h"
+#include "engine/math/Vector3.h"
 
 namespace engine {
 

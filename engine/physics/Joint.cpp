@@ -1,7 +1,7 @@
 #include "engine/physics/Joint.h"
 
 #include "engine/core/JsonUtils.h"
-#include "engine/core/PrefabReader.h"
+#include "engine/scene/PrefabReader.h"
 #include "engine/physics/PhysicsWorldImpl.h"
 #include "engine/physics/Rigidbody.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 #include <limits>
 
-#include "engine/core/Component.h"
-#include "engine/core/Ref.h"
-#include "engine/core/math/Vector3.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "engine/math/Vector3.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/physics/WorldLink.h"
 

@@ -1,7 +1,7 @@
 #include "engine/physics/MeshCollider.h"
 
 #include "engine/core/JsonUtils.h"
-#include "engine/core/PrefabReader.h"
+#include "engine/scene/PrefabReader.h"
 
 namespace engine {
 

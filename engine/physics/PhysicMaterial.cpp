@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "engine/core/AssetLoaders.h"
+#include "engine/scene/AssetLoaders.h"
 #include "engine/core/AssetPaths.h"
 #include "engine/core/JsonUtils.h"
 #include "engine/core/Log.h"
-#include "engine/core/Resources.h"
+#include "engine/scene/Resources.h"
 
 namespace engine {
 namespace {

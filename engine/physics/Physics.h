@@ -3,8 +3,8 @@
 #include <span>
 #include <vector>
 
-#include "engine/core/math/Quaternion.h"
-#include "engine/core/math/Vector3.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/PhysicsTypes.h"
 

@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
-#include "engine/core/Engine.h"
+#include "engine/scene/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
+#include "engine/scene/Time.h"
 #include "engine/physics/PhysicsWorldImpl.h"
 
 namespace engine {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/math/Quaternion.h"
-#include "engine/core/math/Vector3.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/physics/WorldLink.h"
 

@@ -9,9 +9,9 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/Ref.h"
-#include "engine/core/math/Quaternion.h"
-#include "engine/core/math/Vector3.h"
+#include "engine/scene/Ref.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/PhysicsTypes.h"

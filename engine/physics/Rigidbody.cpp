@@ -1,10 +1,10 @@
 #include "engine/physics/Rigidbody.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "engine/core/JsonUtils.h"
 #include "engine/core/Log.h"
-#include "engine/core/PrefabReader.h"
-#include "engine/core/Transform.h"
+#include "engine/scene/PrefabReader.h"
+#include "engine/scene/Transform.h"
 #include "engine/physics/PhysicsWorldImpl.h"
 
 namespace engine {

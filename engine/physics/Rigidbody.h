@@ -1,7 +1,7 @@
 #pragma once
-#include "engine/core/Component.h"
-#include "engine/core/math/Quaternion.h"
-#include "engine/core/math/Vector3.h"
+#include "engine/scene/Component.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/physics/WorldLink.h"
 

@@ -1,8 +1,8 @@
 #include "engine/physics/WheelCollider.h"
 
 #include "engine/core/JsonUtils.h"
-#include "engine/core/PrefabReader.h"
-#include "engine/core/Transform.h"
+#include "engine/scene/PrefabReader.h"
+#include "engine/scene/Transform.h"
 
 namespace engine {
 namespace {

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/core/math/Quaternion.h"
+#include "engine/math/Quaternion.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsTypes.h"
 

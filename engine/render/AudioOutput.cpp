@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "engine/core/audio/AudioMixer.h"
+#include "engine/audio/AudioMixer.h"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/core/math/Rect.h"
+#include "engine/math/Rect.h"
 
 namespace engine {
 

@@ -4,9 +4,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/core/Asset.h"
-#include "engine/core/Mesh.h"
-#include "engine/core/RenderTexture.h"
+#include "engine/scene/Asset.h"
+#include "engine/graphics/Mesh.h"
+#include "engine/graphics/RenderTexture.h"
 
 namespace engine {
 

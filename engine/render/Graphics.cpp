@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/core/RenderTexture.h"
+#include "engine/graphics/RenderTexture.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {

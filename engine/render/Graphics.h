@@ -2,12 +2,12 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/Asset.h"
-#include "engine/core/math/Color.h"
-#include "engine/core/math/Matrix4x4.h"
-#include "engine/core/math/Rect.h"
-#include "engine/core/math/Vector2.h"
-#include "engine/core/math/Vector3.h"
+#include "engine/scene/Asset.h"
+#include "engine/math/Color.h"
+#include "engine/math/Matrix4x4.h"
+#include "engine/math/Rect.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 
 namespace engine {
 

@@ -1,14 +1,14 @@
 #include "engine/render/RenderComponents.h"
 
-#include "engine/core/ComponentRegistry.h"
-#include "engine/core/Light.h"
-#include "engine/core/LineRenderer.h"
-#include "engine/core/MeshFilter.h"
-#include "engine/core/MeshRenderer.h"
-#include "engine/core/ParticleSystem.h"
-#include "engine/core/TrailRenderer.h"
-#include "engine/core/audio/AudioClip.h"
-#include "engine/core/audio/AudioSource.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/graphics/Light.h"
+#include "engine/graphics/LineRenderer.h"
+#include "engine/graphics/MeshFilter.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/ParticleSystem.h"
+#include "engine/graphics/TrailRenderer.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/render/VignetteEffect.h"
 
 namespace engine {

@@ -3,7 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include "engine/core/Log.h"
-#include "engine/core/Screen.h"
+#include "engine/graphics/Screen.h"
 #include "engine/render/GlApi.h"
 #include "engine/render/PngWriter.h"
 #include "engine/render/Renderer.h"

@@ -2,10 +2,10 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/math/Matrix4x4.h"
-#include "engine/core/math/Rect.h"
-#include "engine/core/math/Vector2.h"
-#include "engine/core/math/Vector3.h"
+#include "engine/math/Matrix4x4.h"
+#include "engine/math/Rect.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 #include "engine/render/GlFrameBuffer.h"
 #include "engine/render/GpuCache.h"
 #include "engine/render/GlProgram.h"

@@ -1,6 +1,6 @@
 #include "engine/render/SdlInput.h"
 
-#include "engine/core/InputInjector.h"
+#include "engine/input/InputInjector.h"
 
 namespace engine {
 namespace {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Camera.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Transform.h"
+#include "engine/graphics/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/render/GlApi.h"
 #include "engine/render/GlyphAtlas.h"
 #include "engine/render/Renderer.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/math/Matrix4x4.h"
+#include "engine/math/Matrix4x4.h"
 
 namespace engine {
 

@@ -7,11 +7,11 @@
 #include <thread>
 
 #include "engine/core/Application.h"
-#include "engine/core/Engine.h"
+#include "engine/scene/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
-#include "engine/core/audio/AudioMixer.h"
-#include "engine/core/audio/AudioListener.h"
+#include "engine/scene/Time.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/render/AudioOutput.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/render/RenderDevice.h"

@@ -1,6 +1,6 @@
 #include "engine/ui/BaseMeshEffect.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {

@@ -1,7 +1,7 @@
 #pragma once
-#include "engine/core/Behaviour.h"
-#include "engine/core/Camera.h"
-#include "engine/core/Ref.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/graphics/Camera.h"
+#include "engine/scene/Ref.h"
 
 namespace engine {
 

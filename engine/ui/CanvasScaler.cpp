@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Screen.h"
+#include "engine/graphics/Screen.h"
 #include "engine/ui/UiFields.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/core/Behaviour.h"
-#include "engine/core/math/Vector2.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/math/Vector2.h"
 
 namespace engine {
 

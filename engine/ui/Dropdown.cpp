@@ -1,7 +1,7 @@
 #include "engine/ui/Dropdown.h"
 
-#include "engine/core/GameObject.h"
-#include "engine/core/Instantiate.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Instantiate.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEventData.h"

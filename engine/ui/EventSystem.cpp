@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/core/Engine.h"
-#include "engine/core/Input.h"
-#include "engine/core/Time.h"
+#include "engine/scene/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/ExecuteEvents.h"
 #include "engine/ui/GraphicRaycaster.h"
 

@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/GameObject.h"
-#include "engine/core/Ref.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/PointerInput.h"
 #include "engine/ui/RaycastResult.h"

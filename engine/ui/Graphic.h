@@ -1,7 +1,7 @@
 #pragma once
-#include "engine/core/Behaviour.h"
-#include "engine/core/math/Color.h"
-#include "engine/core/math/Rect.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/math/Color.h"
+#include "engine/math/Rect.h"
 #include "engine/ui/UIVertex.h"
 #include "engine/ui/VertexHelper.h"
 

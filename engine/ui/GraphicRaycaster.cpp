@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/core/Camera.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/math/Plane.h"
+#include "engine/graphics/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/math/Plane.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransformUtility.h"

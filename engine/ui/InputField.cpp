@@ -1,7 +1,7 @@
 #include "engine/ui/InputField.h"
 
-#include "engine/core/Engine.h"
-#include "engine/core/Input.h"
+#include "engine/scene/Engine.h"
+#include "engine/input/Input.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/Text.h"

@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
-#include "engine/core/Behaviour.h"
-#include "engine/core/math/Vector2.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/math/Vector2.h"
 #include "engine/ui/LayoutInterfaces.h"
 #include "engine/ui/TextAnchor.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 #include <vector>
 
-#include "engine/core/GameObject.h"
-#include "engine/core/Ref.h"
-#include "engine/core/math/Vector2.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
+#include "engine/math/Vector2.h"
 #include "engine/ui/RaycastResult.h"
 
 namespace engine {

@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "engine/core/math/Rect.h"
+#include "engine/math/Rect.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Texture2D.h"
 

@@ -1,8 +1,8 @@
 #pragma once
-#include "engine/core/GameObject.h"
-#include "engine/core/Ref.h"
-#include "engine/core/math/Vector2.h"
-#include "engine/core/math/Vector3.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 
 namespace engine {
 

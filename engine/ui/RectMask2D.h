@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/core/Behaviour.h"
-#include "engine/core/math/Vector4.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/math/Vector4.h"
 #include "engine/ui/ICanvasRaycastFilter.h"
 
 namespace engine {

@@ -1,7 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
-#include "engine/core/GameObject.h"
-#include "engine/core/PrefabReader.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/PrefabReader.h"
 #include "engine/ui/Canvas.h"
 
 namespace engine {

@@ -1,9 +1,9 @@
 #pragma once
 #include <array>
 
-#include "engine/core/Transform.h"
-#include "engine/core/math/Rect.h"
-#include "engine/core/math/Vector2.h"
+#include "engine/scene/Transform.h"
+#include "engine/math/Rect.h"
+#include "engine/math/Vector2.h"
 
 namespace engine {
 

@@ -4,9 +4,9 @@
 #include <array>
 #include <limits>
 
-#include "engine/core/Camera.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/math/Plane.h"
+#include "engine/graphics/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/math/Plane.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {

@@ -1,8 +1,8 @@
 #pragma once
-#include "engine/core/math/Bounds.h"
-#include "engine/core/math/Ray.h"
-#include "engine/core/math/Vector2.h"
-#include "engine/core/math/Vector3.h"
+#include "engine/math/Bounds.h"
+#include "engine/math/Ray.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #include "engine/ui/SafeAreaFitter.h"
 
-#include "engine/core/Screen.h"
+#include "engine/graphics/Screen.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFields.h"
 

@@ -1,7 +1,7 @@
 #pragma once
-#include "engine/core/MonoBehaviour.h"
-#include "engine/core/math/Bounds.h"
-#include "engine/core/math/Vector2.h"
+#include "engine/scene/MonoBehaviour.h"
+#include "engine/math/Bounds.h"
+#include "engine/math/Vector2.h"
 #include "engine/ui/EventInterfaces.h"
 #include "engine/ui/LayoutInterfaces.h"
 #include "engine/ui/UiEvent.h"

@@ -1,9 +1,9 @@
 #pragma once
 #include <memory>
 
-#include "engine/core/MonoBehaviour.h"
-#include "engine/core/Ref.h"
-#include "engine/core/math/Color.h"
+#include "engine/scene/MonoBehaviour.h"
+#include "engine/scene/Ref.h"
+#include "engine/math/Color.h"
 #include "engine/ui/EventInterfaces.h"
 #include "engine/ui/Sprite.h"
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/core/math/Color.h"
-#include "engine/core/math/Vector2.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
 #include "engine/ui/BaseMeshEffect.h"
 
 namespace engine {

@@ -1,10 +1,10 @@
 #pragma once
 #include <memory>
 
-#include "engine/core/Asset.h"
-#include "engine/core/math/Rect.h"
-#include "engine/core/math/Vector2.h"
-#include "engine/core/math/Vector4.h"
+#include "engine/scene/Asset.h"
+#include "engine/math/Rect.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector4.h"
 #include "engine/ui/Texture2D.h"
 
 namespace engine {

@@ -1,7 +1,7 @@
 #include "engine/ui/SpriteLibrary.h"
 
 #include "engine/core/AssetPaths.h"
-#include "engine/core/Engine.h"
+#include "engine/scene/Engine.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 

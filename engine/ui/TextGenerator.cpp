@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "engine/core/math/ColorUtility.h"
+#include "engine/math/ColorUtility.h"
 
 namespace engine {
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/math/Color.h"
-#include "engine/core/math/Rect.h"
-#include "engine/core/math/Vector2.h"
+#include "engine/math/Color.h"
+#include "engine/math/Rect.h"
+#include "engine/math/Vector2.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/TextAnchor.h"
 

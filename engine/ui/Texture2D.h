@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Asset.h"
-#include "engine/core/math/Color32.h"
+#include "engine/scene/Asset.h"
+#include "engine/math/Color32.h"
 
 namespace engine {
 

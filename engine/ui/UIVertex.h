@@ -2,9 +2,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/core/math/Color32.h"
-#include "engine/core/math/Vector2.h"
-#include "engine/core/math/Vector3.h"
+#include "engine/math/Color32.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <functional>
 
-#include "engine/core/Event.h"
+#include "engine/scene/Event.h"
 
 namespace engine {
 

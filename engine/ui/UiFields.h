@@ -5,9 +5,9 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/Behaviour.h"
+#include "engine/scene/Behaviour.h"
 #include "engine/core/Json.h"
-#include "engine/core/PrefabReader.h"
+#include "engine/scene/PrefabReader.h"
 
 namespace engine::uifields {
 

@@ -1,8 +1,8 @@
 #include "engine/ui/UiRegistration.h"
 
-#include "engine/core/AssetLoaders.h"
-#include "engine/core/Camera.h"
-#include "engine/core/ComponentRegistry.h"
+#include "engine/scene/AssetLoaders.h"
+#include "engine/graphics/Camera.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "engine/core/Ref.h"
+#include "engine/scene/Ref.h"
 
 namespace engine {
 

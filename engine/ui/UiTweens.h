@@ -3,9 +3,9 @@
 // Each tween targets the component it animates: it stops when that is
 // freed, and tween::Kill(component) stops it.
 //   tween::DOFade(group, 0.0f, 0.3f).SetUpdate(true);
-#include "engine/core/math/Color.h"
-#include "engine/core/math/Vector2.h"
-#include "engine/core/tween/TweenHandle.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
+#include "engine/tween/TweenHandle.h"
 
 namespace engine {
 class CanvasGroup;

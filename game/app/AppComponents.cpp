@@ -13,7 +13,7 @@
 #include "dialogs/SettingPage.h"
 #include "dialogs/Tips.h"
 #include "dialogs/TokenBox.h"
-#include "engine/core/ComponentRegistry.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "framework/Sound2D.h"
 #include "framework/SplashNode.h"
 #include "services/AdManager.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/core/Event.h"
+#include "engine/scene/Event.h"
 
 // Process-wide events through which unrelated objects talk.
 class EventController {

@@ -6,9 +6,9 @@
 #include "engine/core/Application.h"
 #include "engine/core/AssetPaths.h"
 #include "engine/core/CommandLine.h"
-#include "engine/core/Engine.h"
+#include "engine/scene/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/prefs/PlayerPrefs.h"
+#include "engine/store/PlayerPrefs.h"
 #include "app/GameScenes.h"
 
 int RunGame(int argc, char** argv) {

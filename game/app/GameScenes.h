@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/CommandLine.h"
-#include "engine/core/Engine.h"
+#include "engine/scene/Engine.h"
 
 // Registers every scene of the game with the engine.
 void RegisterGameScenes();

@@ -4,7 +4,7 @@
 #include "data/config/PublishSettingData.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/core/prefs/PlayerPrefs.h"
+#include "engine/store/PlayerPrefs.h"
 #include "engine/platform/Analytics.h"
 #include "engine/platform/CrashReport.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/MonoBehaviour.h"
+#include "engine/scene/MonoBehaviour.h"
 #include "services/TrackData.h"
 
 // Front end of the player's key-value store, the start-up of the crash

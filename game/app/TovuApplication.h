@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Event.h"
+#include "engine/scene/Event.h"
 #include "engine/core/Json.h"
-#include "engine/core/MonoBehaviour.h"
+#include "engine/scene/MonoBehaviour.h"
 
 // The game's door to the platform: ads, purchases, rating, haptics, share,
 // e-mail, analytics, real-name services, local notifications, leaderboards,

@@ -5,8 +5,8 @@
 #include "app/SDKControllerBase.h"
 #include "app/TovuApplication.h"
 #include "engine/core/Log.h"
-#include "engine/core/prefs/PlayerPrefs.h"
-#include "engine/core/audio/AudioListener.h"
+#include "engine/store/PlayerPrefs.h"
+#include "engine/audio/AudioListener.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/core/prefs/PlayerPrefs.h"
+#include "engine/store/PlayerPrefs.h"
 #include "engine/platform/Haptics.h"
 #include "engine/platform/LocalNotifications.h"
 

@@ -1,6 +1,6 @@
 #include "dialogs/MessageBox.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "engine/core/Log.h"
 
 MessageBox* MessageBox::Create(const std::string& description, std::function<void()> onConfirm,

@@ -2,7 +2,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/core/MonoBehaviour.h"
+#include "engine/scene/MonoBehaviour.h"
 
 // A message with confirm and (optionally) cancel. Without the UI layer it
 // logs the message; the buttons are OnPressConfirm / OnPressCancel.

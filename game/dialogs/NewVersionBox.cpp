@@ -6,7 +6,7 @@
 
 #include "app/GameApplication.h"
 #include "engine/core/Application.h"
-#include "engine/core/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "engine/core/Log.h"
 
 namespace {

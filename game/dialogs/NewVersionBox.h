@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "engine/core/MonoBehaviour.h"
+#include "engine/scene/MonoBehaviour.h"
 
 // The new-version prompt, offered when the remote parameters name a newer
 // version ("lastVersion": version, content, url).

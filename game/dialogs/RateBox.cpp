@@ -1,6 +1,6 @@
 #include "dialogs/RateBox.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "engine/core/Log.h"
 
 RateBox* RateBox::Create(std::function<void(bool)> chooseCallback) {

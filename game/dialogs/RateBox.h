@@ -1,7 +1,7 @@
 #pragma once
 #include <functional>
 
-#include "engine/core/MonoBehaviour.h"
+#include "engine/scene/MonoBehaviour.h"
 
 // The rating prompt: the callback receives true when the player likes the game.
 class RateBox : public engine::MonoBehaviour {

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "app/GameApplication.h"
-#include "engine/core/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Ref.h"
+#include "engine/scene/Ref.h"
 
 namespace {
 engine::Ref<RealNameBox>& Live() {

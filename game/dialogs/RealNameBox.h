@@ -2,7 +2,7 @@
 #include <optional>
 
 #include "app/TovuApplication.h"
-#include "engine/core/MonoBehaviour.h"
+#include "engine/scene/MonoBehaviour.h"
 
 // The real-name and anti-addiction dialog. One is open at a time.
 class RealNameBox : public engine::MonoBehaviour {

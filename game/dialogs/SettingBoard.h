@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/core/MonoBehaviour.h"
+#include "engine/scene/MonoBehaviour.h"
 
 // The settings dashboard: music, effects and vibration switches and the
 // steering sensitivity slider.

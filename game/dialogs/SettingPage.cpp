@@ -2,7 +2,7 @@
 
 #include "app/GameApplication.h"
 #include "data/config/PublishSettingData.h"
-#include "engine/core/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "engine/core/Log.h"
 
 SettingPage* SettingPage::Create(engine::Transform* parent, std::function<void()> closeCallback) {

@@ -2,7 +2,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/core/MonoBehaviour.h"
+#include "engine/scene/MonoBehaviour.h"
 
 namespace engine {
 class Transform;

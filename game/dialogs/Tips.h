@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "engine/core/MonoBehaviour.h"
+#include "engine/scene/MonoBehaviour.h"
 
 // The toast message. Until the UI layer lands it writes the message to the log.
 class Tips : public engine::MonoBehaviour {

@@ -1,9 +1,9 @@
 #include "dialogs/TokenBox.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Ref.h"
-#include "engine/core/Transform.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/Transform.h"
 
 namespace {
 engine::Ref<TokenBox>& Live() {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/core/Camera.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Screen.h"
+#include "engine/graphics/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/graphics/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFields.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/core/MonoBehaviour.h"
+#include "engine/scene/MonoBehaviour.h"
 
 // A scene may carry it on a canvas: on creation it fits the canvas camera's
 // orthographic size and the canvas size to the screen, keeping at least

@@ -1,10 +1,10 @@
 #include "framework/CustomButton.h"
 
 #include "app/GameApplication.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Time.h"
-#include "engine/core/Transform.h"
-#include "engine/core/tween/Tweens.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Time.h"
+#include "engine/scene/Transform.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/UiFields.h"
 #include "framework/SampleSound2D.h"
 

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Ref.h"
-#include "engine/core/math/Vector3.h"
+#include "engine/scene/Ref.h"
+#include "engine/math/Vector3.h"
 #include "framework/LiteFSMState.h"
 
 namespace engine {

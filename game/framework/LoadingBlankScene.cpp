@@ -1,7 +1,7 @@
 #include "framework/LoadingBlankScene.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/Resources.h"
+#include "engine/scene/Resources.h"
 
 void LoadingBlankScene::Start() {
     engine::Debug::Log("Loading Blank Scene: release resources.");

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/core/MonoBehaviour.h"
+#include "engine/scene/MonoBehaviour.h"
 
 // Frees the assets nothing references any more when its scene starts.
 class LoadingBlankScene : public engine::MonoBehaviour {

@@ -1,9 +1,9 @@
 #include "framework/LoadingScene.h"
 
-#include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/SceneManager.h"
+#include "engine/scene/SceneManager.h"
 
 namespace {
 struct SwitchState {

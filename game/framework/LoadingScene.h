@@ -2,8 +2,8 @@
 #include <functional>
 #include <string>
 
-#include "engine/core/Coroutine.h"
-#include "engine/core/MonoBehaviour.h"
+#include "engine/scene/Coroutine.h"
+#include "engine/scene/MonoBehaviour.h"
 
 // Scene switching: the loading scene is loaded on top of the current page,
 // covers the screen, loads the target page alone, uncovers the screen and

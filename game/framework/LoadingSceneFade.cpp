@@ -1,8 +1,8 @@
 #include "framework/LoadingSceneFade.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/PrefabReader.h"
-#include "engine/core/tween/Tweens.h"
+#include "engine/scene/PrefabReader.h"
+#include "engine/tween/Tweens.h"
 
 void LoadingSceneFade::Enter(std::function<void()> done) { Fade(1.0f, std::move(done)); }
 

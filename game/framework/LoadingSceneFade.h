@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/core/Ref.h"
+#include "engine/scene/Ref.h"
 #include "engine/ui/Image.h"
 #include "framework/LoadingScene.h"
 

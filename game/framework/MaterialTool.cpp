@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <map>
 
-#include "engine/core/Material.h"
-#include "engine/core/MonoBehaviour.h"
-#include "engine/core/Time.h"
+#include "engine/graphics/Material.h"
+#include "engine/scene/MonoBehaviour.h"
+#include "engine/scene/Time.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #pragma once
 #include <vector>
 
-#include "engine/core/Coroutine.h"
-#include "engine/core/MeshRenderer.h"
-#include "engine/core/Ref.h"
-#include "engine/core/math/Color.h"
+#include "engine/scene/Coroutine.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/scene/Ref.h"
+#include "engine/math/Color.h"
 
 namespace engine {
 class MonoBehaviour;

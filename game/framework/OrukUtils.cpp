@@ -2,11 +2,11 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/AssetPaths.h"
-#include "engine/core/Instantiate.h"
+#include "engine/scene/Instantiate.h"
 #include "engine/core/Log.h"
-#include "engine/core/Resources.h"
-#include "engine/core/Screen.h"
-#include "engine/core/Transform.h"
+#include "engine/scene/Resources.h"
+#include "engine/graphics/Screen.h"
+#include "engine/scene/Transform.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/ui/Canvas.h"
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/GameObject.h"
-#include "engine/core/Transform.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 
 void ParticleSystemTarget::Awake() {
     if (!currentPS) currentPS = GetComponent<engine::ParticleSystem>();

@@ -1,9 +1,9 @@
 #pragma once
 #include <vector>
 
-#include "engine/core/MonoBehaviour.h"
-#include "engine/core/ParticleSystem.h"
-#include "engine/core/Ref.h"
+#include "engine/scene/MonoBehaviour.h"
+#include "engine/graphics/ParticleSystem.h"
+#include "engine/scene/Ref.h"
 
 namespace engine {
 class Transform;

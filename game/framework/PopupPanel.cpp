@@ -1,8 +1,8 @@
 #include "framework/PopupPanel.h"
 
 #include "data/state/GameManager.h"
-#include "engine/core/tween/TransformTweens.h"
-#include "engine/core/tween/Tweens.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

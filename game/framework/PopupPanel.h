@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Event.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Instantiate.h"
-#include "engine/core/MonoBehaviour.h"
-#include "engine/core/Ref.h"
-#include "engine/core/Transform.h"
+#include "engine/scene/Event.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/MonoBehaviour.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/Transform.h"
 #include "framework/OrukUtils.h"
 
 // Base of the popup panels. Its creation step plays the common open

@@ -1,7 +1,7 @@
 #include "framework/SceneBase.h"
 
-#include "engine/core/Shader.h"
-#include "engine/core/Time.h"
+#include "engine/graphics/Shader.h"
+#include "engine/scene/Time.h"
 #include "framework/SampleSound2D.h"
 
 void SceneBase::Awake() {

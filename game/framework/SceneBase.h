@@ -1,7 +1,7 @@
 #pragma once
 #include <functional>
 
-#include "engine/core/MonoBehaviour.h"
+#include "engine/scene/MonoBehaviour.h"
 
 // Base of the five page scenes' controllers. Its creation step puts the
 // shared engine state into a known state: normal time, the world bend of

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/core/MonoBehaviour.h"
+#include "engine/scene/MonoBehaviour.h"
 
 // Shrinks its rectangle on creation to the part of the screen that notches
 // and rounded corners leave free.

@@ -1,10 +1,10 @@
 #include "framework/ScrollRectDrag.h"
 
-#include "engine/core/ComponentRegistry.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/PrefabReader.h"
-#include "engine/core/Transform.h"
-#include "engine/core/tween/Tweens.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/PrefabReader.h"
+#include "engine/scene/Transform.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/UiFields.h"
 #include "framework/SampleSound2D.h"
 

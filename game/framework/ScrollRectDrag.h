@@ -1,9 +1,9 @@
 #pragma once
 #include <string>
 
-#include "engine/core/Event.h"
-#include "engine/core/MonoBehaviour.h"
-#include "engine/core/Ref.h"
+#include "engine/scene/Event.h"
+#include "engine/scene/MonoBehaviour.h"
+#include "engine/scene/Ref.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventInterfaces.h"
 #include "engine/ui/PointerEventData.h"

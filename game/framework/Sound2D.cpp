@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "app/SDKControllerBase.h"
-#include "engine/core/Addressables.h"
-#include "engine/core/GameObject.h"
+#include "engine/scene/Addressables.h"
+#include "engine/scene/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/audio/AudioClip.h"
-#include "engine/core/audio/AudioSource.h"
-#include "engine/core/tween/Tweens.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/tween/Tweens.h"
 
 using engine::AudioSource;
 using engine::Ref;

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/MonoBehaviour.h"
-#include "engine/core/Ref.h"
+#include "engine/scene/MonoBehaviour.h"
+#include "engine/scene/Ref.h"
 
 namespace engine {
 class AudioSource;

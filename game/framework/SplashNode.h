@@ -1,7 +1,7 @@
 #pragma once
 #include <functional>
 
-#include "engine/core/MonoBehaviour.h"
+#include "engine/scene/MonoBehaviour.h"
 
 // The splash of the first scene: logos, health advice, privacy notice and the
 // start page whose button enters the game. The start button waits for the

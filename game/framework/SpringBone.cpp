@@ -1,8 +1,8 @@
 #include "framework/SpringBone.h"
 
-#include "engine/core/GameObject.h"
-#include "engine/core/PrefabReader.h"
-#include "engine/core/Transform.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/PrefabReader.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/UiFields.h"
 
 namespace Oruk {

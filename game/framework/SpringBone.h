@@ -1,9 +1,9 @@
 #pragma once
 #include <vector>
 
-#include "engine/core/MonoBehaviour.h"
-#include "engine/core/Ref.h"
-#include "engine/core/math/Vector3.h"
+#include "engine/scene/MonoBehaviour.h"
+#include "engine/scene/Ref.h"
+#include "engine/math/Vector3.h"
 
 namespace engine {
 class Transform;

@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "engine/core/Event.h"
-#include "engine/core/MonoBehaviour.h"
+#include "engine/scene/Event.h"
+#include "engine/scene/MonoBehaviour.h"
 
 // Raises the state events of an animator's layers (layer index, state name)
 // for whoever listens; the animation layer calls the Raise... operations.

@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/core/Event.h"
-#include "engine/core/MonoBehaviour.h"
+#include "engine/scene/Event.h"
+#include "engine/scene/MonoBehaviour.h"
 #include "engine/ui/EventInterfaces.h"
 #include "engine/ui/PointerEventData.h"
 

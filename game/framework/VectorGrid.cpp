@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "engine/core/Engine.h"
-#include "engine/core/Time.h"
-#include "engine/core/Transform.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Time.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/UiFields.h"
 
 using engine::Vector3;

@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
-#include "engine/core/MonoBehaviour.h"
-#include "engine/core/math/Vector3.h"
+#include "engine/scene/MonoBehaviour.h"
+#include "engine/math/Vector3.h"
 
 // A point of the grid: where it is, where it rests, how it moves.
 struct VectorGridPoint {

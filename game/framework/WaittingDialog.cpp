@@ -1,8 +1,8 @@
 #include "framework/WaittingDialog.h"
 
-#include "engine/core/GameObject.h"
-#include "engine/core/Instantiate.h"
-#include "engine/core/tween/Tweens.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/tween/Tweens.h"
 #include "framework/OrukUtils.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/core/MonoBehaviour.h"
-#include "engine/core/Ref.h"
+#include "engine/scene/MonoBehaviour.h"
+#include "engine/scene/Ref.h"
 #include "engine/ui/CanvasGroup.h"
 
 // A full-screen waiting cover that survives scene loads; fades in on Show

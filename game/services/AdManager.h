@@ -3,7 +3,7 @@
 #include <mutex>
 #include <vector>
 
-#include "engine/core/MonoBehaviour.h"
+#include "engine/scene/MonoBehaviour.h"
 
 // The ad callback queue: callbacks of the ad client arrive on other threads,
 // are queued under a lock and raised on the main thread once per frame.

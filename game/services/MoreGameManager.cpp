@@ -1,7 +1,7 @@
 #include "services/MoreGameManager.h"
 
 #include "engine/core/Application.h"
-#include "engine/core/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "engine/core/Log.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "engine/core/MonoBehaviour.h"
-#include "engine/core/Ref.h"
+#include "engine/scene/MonoBehaviour.h"
+#include "engine/scene/Ref.h"
 
 namespace engine {
 class GameObject;

@@ -2,9 +2,9 @@
 
 #include "app/SDKControllerBase.h"
 #include "app/TovuApplication.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Time.h"
-#include "engine/core/prefs/PlayerPrefs.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Time.h"
+#include "engine/store/PlayerPrefs.h"
 
 float OnlineTime::TotalOnlineTime() const {
     return mTotalOnlineTime + (engine::Time::realtimeSinceStartup() - mLastRecordTime);

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/core/MonoBehaviour.h"
+#include "engine/scene/MonoBehaviour.h"
 
 // Accumulates the player's total time in the game (over all runs) and
 // reports the play time every 30 s through the bridge's analytics.

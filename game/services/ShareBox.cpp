@@ -3,7 +3,7 @@
 #include <string>
 
 #include "data/config/PublishSettingData.h"
-#include "engine/core/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "engine/core/Log.h"
 
 void ShareBox::Init(bool coin, int count, SharePlace place, int platformCount) {

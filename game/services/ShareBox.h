@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/core/MonoBehaviour.h"
+#include "engine/scene/MonoBehaviour.h"
 #include "services/SharePlace.h"
 
 // The share-reward box of the result layouts. On channels without sharing it

@@ -8,8 +8,8 @@
 #include <system_error>
 
 #include "engine/core/Application.h"
-#include "engine/core/Engine.h"
-#include "engine/core/prefs/PlayerPrefs.h"
+#include "engine/scene/Engine.h"
+#include "engine/store/PlayerPrefs.h"
 #include "game/config/SyntheticTables.h"
 
 // What the game fixtures share: a fresh temporary data folder with the player

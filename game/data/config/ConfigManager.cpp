@@ -5,7 +5,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
-#include "engine/core/Resources.h"
+#include "engine/scene/Resources.h"
 #include "data/config/ActivityChallengeRewardTemplate.h"
 #include "data/config/ActivityChallengeTemplate.h"
 #include "data/config/ActivityExchangeTemplate.h"

@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <memory>
 
-#include "engine/core/Asset.h"
+#include "engine/scene/Asset.h"
 #include "engine/core/JsonUtils.h"
 #include "engine/core/Log.h"
-#include "engine/core/Resources.h"
+#include "engine/scene/Resources.h"
 
 namespace {
 

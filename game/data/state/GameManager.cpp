@@ -10,7 +10,7 @@
 #include "data/config/StringTemplate.h"
 #include "engine/core/LocalClock.h"
 #include "engine/core/Log.h"
-#include "engine/core/prefs/PlayerPrefs.h"
+#include "engine/store/PlayerPrefs.h"
 
 namespace {
 

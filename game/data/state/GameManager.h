@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Event.h"
-#include "engine/core/math/Vector3.h"
+#include "engine/scene/Event.h"
+#include "engine/math/Vector3.h"
 #include "framework/TextFormat.h"
 
 class MainTemplate;

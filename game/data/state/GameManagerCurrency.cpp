@@ -6,8 +6,8 @@
 #include "data/state/GameManager.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
-#include "engine/core/Transform.h"
-#include "engine/core/prefs/PlayerPrefs.h"
+#include "engine/scene/Transform.h"
+#include "engine/store/PlayerPrefs.h"
 #include "engine/platform/Analytics.h"
 
 namespace {

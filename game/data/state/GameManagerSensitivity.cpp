@@ -5,7 +5,7 @@
 #include "data/config/ConstantTemplate.h"
 #include "data/config/MainTemplate.h"
 #include "data/state/GameManager.h"
-#include "engine/core/prefs/PlayerPrefs.h"
+#include "engine/store/PlayerPrefs.h"
 
 namespace {
 constexpr const char* kSensitivityKey = "SensitivityFactor";

@@ -1,6 +1,6 @@
 #include "data/state/TaskManager.h"
 
-#include "engine/core/Ref.h"
+#include "engine/scene/Ref.h"
 
 namespace {
 engine::Ref<TaskManager>& Live() {

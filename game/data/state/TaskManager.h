@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "engine/core/MonoBehaviour.h"
+#include "engine/scene/MonoBehaviour.h"
 
 // The daily tasks, on the persistent application object. The task nodes,
 // their archive and the refresh clock come with the daily-task screens.

@@ -3,10 +3,10 @@
 
 #include "PhysicsTestUtil.h"
 #include "engine/core/AssetPaths.h"
-#include "engine/core/Instantiate.h"
+#include "engine/scene/Instantiate.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
-#include "engine/core/PrefabReader.h"
+#include "engine/scene/PrefabReader.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/CharacterJoint.h"
 #include "engine/physics/FixedJoint.h"

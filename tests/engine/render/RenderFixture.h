@@ -5,16 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Camera.h"
-#include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Material.h"
-#include "engine/core/MeshFilter.h"
-#include "engine/core/MeshRenderer.h"
-#include "engine/core/RenderSettings.h"
-#include "engine/core/Screen.h"
-#include "engine/core/Shader.h"
-#include "engine/core/Transform.h"
+#include "engine/graphics/Camera.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/graphics/Material.h"
+#include "engine/graphics/MeshFilter.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/RenderSettings.h"
+#include "engine/graphics/Screen.h"
+#include "engine/graphics/Shader.h"
+#include "engine/scene/Transform.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/render/RenderDevice.h"
 

@@ -1,6 +1,6 @@
 #include "RenderFixture.h"
 
-#include "engine/core/Light.h"
+#include "engine/graphics/Light.h"
 
 using namespace engine;
 

@@ -1,6 +1,6 @@
 #include "RenderFixture.h"
 
-#include "engine/core/Input.h"
+#include "engine/input/Input.h"
 #include "engine/render/SdlInput.h"
 
 using namespace engine;

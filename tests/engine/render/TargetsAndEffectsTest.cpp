@@ -4,11 +4,11 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/core/Instantiate.h"
-#include "engine/core/Light.h"
-#include "engine/core/ParticleSystem.h"
-#include "engine/core/PrefabReader.h"
-#include "engine/core/RenderTexture.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/graphics/Light.h"
+#include "engine/graphics/ParticleSystem.h"
+#include "engine/scene/PrefabReader.h"
+#include "engine/graphics/RenderTexture.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/VignetteEffect.h"
 

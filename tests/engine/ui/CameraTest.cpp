@@ -1,5 +1,5 @@
 #include "UiTestFixture.h"
-#include "engine/core/tween/Tweens.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/UiTweens.h"

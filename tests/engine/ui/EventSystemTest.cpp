@@ -2,12 +2,12 @@
 #include <vector>
 
 #include "UiTestFixture.h"
-#include "engine/core/InputInjector.h"
+#include "engine/input/InputInjector.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ExecuteEvents.h"
 #include "engine/ui/PointerEventData.h"
-#include "engine/core/Instantiate.h"
+#include "engine/scene/Instantiate.h"
 
 using namespace engine;
 

@@ -2,7 +2,7 @@
 
 #include "UiTestFixture.h"
 #include "engine/core/Log.h"
-#include "engine/core/Resources.h"
+#include "engine/scene/Resources.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/SpriteLibrary.h"
 

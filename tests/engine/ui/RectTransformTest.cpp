@@ -1,7 +1,7 @@
 #include <array>
 
 #include "UiTestFixture.h"
-#include "engine/core/Instantiate.h"
+#include "engine/scene/Instantiate.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/SafeAreaFitter.h"
 

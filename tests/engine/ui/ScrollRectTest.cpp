@@ -1,5 +1,5 @@
 #include "UiTestFixture.h"
-#include "engine/core/InputInjector.h"
+#include "engine/input/InputInjector.h"
 #include "engine/ui/ScrollRect.h"
 
 using namespace engine;

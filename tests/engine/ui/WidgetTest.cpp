@@ -1,11 +1,11 @@
 #include <type_traits>
 
 #include "UiTestFixture.h"
-#include "engine/core/ComponentRegistry.h"
-#include "engine/core/Input.h"
-#include "engine/core/InputInjector.h"
-#include "engine/core/Instantiate.h"
-#include "engine/core/PrefabReader.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputInjector.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/PrefabReader.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Scrollbar.h"

@@ -1,7 +1,7 @@
 #include <thread>
 
-#include "engine/core/ComponentRegistry.h"
-#include "engine/core/Instantiate.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Instantiate.h"
 #include "framework/CryptUtils.h"
 #include "framework/VectorGrid.h"
 #include "tests/game/framework/FrameworkFixture.h"

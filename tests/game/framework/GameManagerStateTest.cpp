@@ -1,7 +1,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "engine/core/tween/Tweens.h"
+#include "engine/tween/Tweens.h"
 #include "framework/ArabicFixer.h"
 #include "tests/game/framework/FrameworkFixture.h"
 

@@ -1,8 +1,8 @@
 #include <fstream>
 
 #include "engine/core/AssetPaths.h"
-#include "engine/core/PrefabLibrary.h"
-#include "engine/core/Screen.h"
+#include "engine/scene/PrefabLibrary.h"
+#include "engine/graphics/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"

@@ -2,9 +2,9 @@
 
 #include "engine/core/AssetPaths.h"
 #include "engine/core/Log.h"
-#include "engine/core/audio/AudioClip.h"
-#include "engine/core/audio/AudioMixer.h"
-#include "engine/core/audio/AudioSource.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioSource.h"
 #include "framework/Sound2DKey2AudioProxy.h"
 #include "tests/game/framework/FrameworkFixture.h"
 

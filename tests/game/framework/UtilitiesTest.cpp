@@ -1,7 +1,7 @@
 #include <fstream>
 
 #include "engine/core/AssetPaths.h"
-#include "engine/core/Material.h"
+#include "engine/graphics/Material.h"
 #include "framework/MaterialTool.h"
 #include "framework/OrukUtils.h"
 #include "tests/game/framework/FrameworkFixture.h"

@@ -1,0 +1,109 @@
+#include "engine/graphics/Camera.h"
+
+#include <algorithm>
+
+#include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/PrefabReader.h"
+#include "engine/graphics/Screen.h"
+#include "engine/scene/Transform.h"
+#include "engine/math/Projection.h"
+
+namespace engine {
+
+Camera* Camera::main() {
+    for (Camera* c : FindObjectsOfType<Camera>())
+        if (c->enabled() && c->CompareTag("MainCamera")) return c;
+    return nullptr;
+}
+
+std::vector<Camera*> Camera::allCameras() {
+    std::vector<Camera*> out;
+    for (Camera* c : FindObjectsOfType<Camera>())
+        if (c->enabled()) out.push_back(c);
+    std::stable_sort(out.begin(), out.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    return out;
+}
+
+Rect Camera::pixelRect() const {
+    const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
+    const float x0 = std::clamp(rect.xMin(), 0.0f, 1.0f), y0 = std::clamp(rect.yMin(), 0.0f, 1.0f);
+    const float x1 = std::clamp(rect.xMax(), 0.0f, 1.0f), y1 = std::clamp(rect.yMax(), 0.0f, 1.0f);
+    return Rect::MinMaxRect(x0 * w, y0 * h, std::max(x0, x1) * w, std::max(y0, y1) * h);
+}
+
+int Camera::pixelWidth() const { return static_cast<int>(pixelRect().width); }
+int Camera::pixelHeight() const { return static_cast<int>(pixelRect().height); }
+
+float Camera::aspect() const {
+    const Rect r = pixelRect();
+    return r.height > 0.0f ? r.width / r.height : 1.0f;
+}
+
+Matrix4x4 Camera::worldToCameraMatrix() const {
+    const Transform* t = transform();
+    if (!t) return Matrix4x4::WorldToCamera(Vector3::zero(), Quaternion::identity());
+    return Matrix4x4::WorldToCamera(t->position(), t->rotation());
+}
+
+Matrix4x4 Camera::projectionMatrix() const {
+    const float a = aspect();
+    if (orthographic)
+        return Matrix4x4::Ortho(-orthographicSize * a, orthographicSize * a, -orthographicSize, orthographicSize,
+                                nearClipPlane, farClipPlane);
+    return Matrix4x4::Perspective(fieldOfView, a, nearClipPlane, farClipPlane);
+}
+
+Vector3 Camera::WorldToScreenPoint(const Vector3& world) const {
+    return engine::WorldToScreenPoint(world, worldToCameraMatrix(), projectionMatrix(), pixelRect());
+}
+Vector3 Camera::ScreenToWorldPoint(const Vector3& screen) const {
+    return engine::ScreenToWorldPoint(screen, worldToCameraMatrix(), projectionMatrix(), pixelRect());
+}
+Vector3 Camera::WorldToViewportPoint(const Vector3& world) const {
+    return engine::WorldToViewportPoint(world, worldToCameraMatrix(), projectionMatrix());
+}
+Vector3 Camera::ViewportToWorldPoint(const Vector3& viewport) const {
+    return engine::ViewportToWorldPoint(viewport, worldToCameraMatrix(), projectionMatrix());
+}
+Vector3 Camera::ViewportToScreenPoint(const Vector3& viewport) const {
+    return engine::ViewportToScreenPoint(viewport, pixelRect());
+}
+Vector3 Camera::ScreenToViewportPoint(const Vector3& screen) const {
+    return engine::ScreenToViewportPoint(screen, pixelRect());
+}
+Ray Camera::ScreenPointToRay(const Vector3& screen) const {
+    return engine::ScreenPointToRay(screen, worldToCameraMatrix(), projectionMatrix(), pixelRect());
+}
+Ray Camera::ViewportPointToRay(const Vector3& viewport) const {
+    return engine::ViewportPointToRay(viewport, worldToCameraMatrix(), projectionMatrix());
+}
+
+void Camera::Deserialize(const Json& f, PrefabReader& reader) {
+    auto num = [&](const char* key, float& out) {
+        if (f.contains(key) && f[key].is_number()) out = f[key].get<float>();
+    };
+    num("fieldOfView", fieldOfView);
+    num("orthographicSize", orthographicSize);
+    num("nearClipPlane", nearClipPlane);
+    num("farClipPlane", farClipPlane);
+    num("depth", depth);
+    if (f.contains("orthographic") && f["orthographic"].is_boolean()) orthographic = f["orthographic"].get<bool>();
+    if (f.contains("cullingMask") && f["cullingMask"].is_number_integer()) cullingMask = f["cullingMask"].get<int>();
+    if (f.contains("rect")) {
+        const Vector4 v = reader.ReadVector4(f["rect"]);
+        rect = Rect(v.x, v.y, v.z, v.w);
+    }
+    if (f.contains("backgroundColor")) backgroundColor = reader.ReadColor(f["backgroundColor"]);
+    if (f.contains("clearFlags") && f["clearFlags"].is_string()) {
+        const std::string s = f["clearFlags"].get<std::string>();
+        if (s == "Skybox") clearFlags = CameraClearFlags::Skybox;
+        else if (s == "SolidColor") clearFlags = CameraClearFlags::SolidColor;
+        else if (s == "Depth") clearFlags = CameraClearFlags::Depth;
+        else if (s == "Nothing") clearFlags = CameraClearFlags::Nothing;
+        else reader.Warn("unknown camera clearFlags \"" + s + "\"");
+    }
+    if (f.contains("enabled") && f["enabled"].is_boolean()) SetEnabled(f["enabled"].get<bool>());
+}
+
+}  // namespace engine

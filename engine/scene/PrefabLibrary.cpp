@@ -1,0 +1,62 @@
+#include "engine/scene/PrefabLibrary.h"
+
+#include <map>
+
+#include "engine/core/AssetPaths.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/scene/PrefabReader.h"
+
+namespace engine {
+namespace {
+struct Cache {
+    std::map<std::string, Ref<GameObject>, std::less<>> prefabs;
+    int loading = 0;
+};
+}  // namespace
+
+static Cache& TheCache() { return Engine::Current()->Service<Cache>(); }
+
+bool PrefabLibrary::Exists(std::string_view path) {
+    return AssetPaths::Resolve(path, {".prefab", ".prefab.json"}).has_value();
+}
+
+Ref<GameObject> PrefabLibrary::Load(std::string_view path) {
+    if (!Engine::Current()) return {};
+    Cache& cache = TheCache();
+    if (auto it = cache.prefabs.find(path); it != cache.prefabs.end() && it->second) return it->second;
+    auto file = AssetPaths::Resolve(path, {".prefab", ".prefab.json"});
+    if (!file) {
+        Debug::LogError("Prefab not found: \"" + std::string(path) + "\"");
+        return {};
+    }
+    if (cache.loading > 16) {
+        Debug::LogError("Prefab nesting too deep at \"" + std::string(path) + "\"");
+        return {};
+    }
+    auto text = AssetPaths::ReadText(*file);
+    Json json;
+    try {
+        json = Json::parse(text.value_or(""));
+    } catch (const std::exception& e) {
+        Debug::LogError("Prefab \"" + std::string(path) + "\" is not valid JSON: " + e.what());
+        return {};
+    }
+    ++cache.loading;
+    GameObject* go = PrefabReader::BuildAsset(json, std::string(path));
+    --cache.loading;
+    Ref<GameObject> ref(go);
+    cache.prefabs[std::string(path)] = ref;
+    return ref;
+}
+
+void PrefabLibrary::UnloadAll() {
+    if (!Engine::Current()) return;
+    Cache& cache = TheCache();
+    for (auto& [k, v] : cache.prefabs)
+        if (v) Engine::Current()->DestroyNow(v.get());
+    cache.prefabs.clear();
+}
+
+}  // namespace engine
