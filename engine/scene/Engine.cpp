@@ -67,12 +67,12 @@ void Engine::FreeEverything() {
     // OnDestroy, parents before children): the loaded scenes in load order,
     // then the objects kept across loads, then whatever is left (prefab
     // assets, objects made by those callbacks elsewhere).
-    std::vector<const Scene*> order;
+    std::vector<Scene*> order;
     for (const auto& s : scenes_) order.push_back(s.get());
     order.push_back(dontDestroyScene_.get());
-    for (const Scene* s : order) {
+    for (Scene* s : order) {
         // Objects made by a scene's callbacks join that scene.
-        activeScene_ = const_cast<Scene*>(s);
+        activeScene_ = s;
         FreeObjectsOf(s);
     }
     FreeObjectsOf(nullptr);

@@ -148,7 +148,8 @@ void GameObject::RefreshDestroying() {
         Transform* up = t->parent();
         const bool inherited = up && up->gameObject() && up->gameObject()->destroying_;
         go->destroying_ = go->destroyRequested_ || inherited;
-        for (auto& c : go->components_) c->destroying_ = c->destroyRequested_ || go->destroying_;
+        for (auto& c : go->components_)
+            if (!c->freeing_) c->destroying_ = c->destroyRequested_ || go->destroying_;
         stack.insert(stack.end(), t->children_.begin(), t->children_.end());
     }
 }
