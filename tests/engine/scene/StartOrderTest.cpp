@@ -22,10 +22,14 @@ std::vector<std::string>* gSteps = nullptr;
 class Starter : public MonoBehaviour {
 public:
     std::string label = "s";
+    bool noteFixed = false;  // also note physics steps
     std::function<void(Starter&)> onStart, onUpdate;
     void Start() override {
         Note("Start");
         if (onStart) onStart(*this);
+    }
+    void FixedUpdate() override {
+        if (noteFixed) Note("Fixed");
     }
     void Update() override {
         Note("Update");
@@ -77,9 +81,13 @@ TEST_F(StartFixture, ScriptsMadeOrEnabledByOthersStartOnceBeforeTheirFirstUpdate
     };
     const Case cases[] = {
         {"made in Start",
-         [](StartFixture&) { Make("maker")->onStart = [](Starter&) { Make("made"); }; },
-         {"maker:Start", "made:Start", "maker:Update", "made:Update"},
-         {"maker:Update", "made:Update"}},
+         [](StartFixture&) {
+             Starter* maker = Make("maker");
+             maker->noteFixed = true;
+             maker->onStart = [](Starter&) { Make("made")->noteFixed = true; };
+         },
+         {"maker:Start", "maker:Fixed", "made:Start", "maker:Update", "made:Update"},
+         {"maker:Fixed", "made:Fixed", "maker:Update", "made:Update"}},
         {"made in Update",
          [](StartFixture&) { Make("maker")->onUpdate = [](Starter&) { Make("made"); }; },
          {"maker:Start", "maker:Update"},
@@ -89,18 +97,22 @@ TEST_F(StartFixture, ScriptsMadeOrEnabledByOthersStartOnceBeforeTheirFirstUpdate
              Starter* maker = Make("maker");
              Starter* later = Make("later");
              later->SetEnabled(false);
+             later->noteFixed = true;
              maker->onStart = [later](Starter&) { later->SetEnabled(true); };
          },
-         {"maker:Start", "later:Start", "maker:Update", "later:Update"},
-         {"maker:Update", "later:Update"}},
+         // Later in the wake order than the script that enabled it: starts in the same pass.
+         {"maker:Start", "later:Start", "later:Fixed", "maker:Update", "later:Update"},
+         {"later:Fixed", "maker:Update", "later:Update"}},
         {"enabled in Start, woken earlier",
          [](StartFixture&) {
              Starter* earlier = Make("earlier");
              earlier->SetEnabled(false);
+             earlier->noteFixed = true;
              Make("maker")->onStart = [earlier](Starter&) { earlier->SetEnabled(true); };
          },
+         // Earlier in the wake order: waits for the start pass before Update.
          {"maker:Start", "earlier:Start", "earlier:Update", "maker:Update"},
-         {"earlier:Update", "maker:Update"}},
+         {"earlier:Fixed", "earlier:Update", "maker:Update"}},
         {"enabled in Update",
          [](StartFixture&) {
              Starter* waiting = Make("waiting");
