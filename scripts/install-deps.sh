@@ -9,7 +9,7 @@ PACKAGES=(
   libbullet-dev nlohmann-json3-dev libsqlite3-dev
   libcurl4-openssl-dev libssl-dev libcpp-httplib-dev
   libsdl2-dev libgl-dev libgl1-mesa-dri libegl-dev
-  libfreetype-dev libfribidi-dev libglm-dev libpng-dev libstb-dev
+  libfreetype-dev libfribidi-dev libglm-dev libpng-dev libjpeg62-turbo-dev libstb-dev
   fonts-noto-core fonts-noto-cjk fonts-dejavu-core
   xvfb xauth tzdata
 )

@@ -4,7 +4,13 @@
 #include <png.h>
 #include <zlib.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <vector>
 
 #define STB_IMAGE_WRITE_STATIC
@@ -74,6 +80,46 @@ TEST(ImageDecoder, RefusesGarbageTruncatedAndHugePictures) {
     std::memcpy(huge.data() + 29, crcBytes, 4);
     EXPECT_FALSE(ImageDecoder::Decode(huge, &error));
     EXPECT_NE(error.find("too large"), std::string::npos) << error;
+}
+
+// Hostile and broken JPEG files found by fuzzing: each is refused with a
+// reason, never a crash, an abort or a write past the decoder's tables.
+std::vector<std::filesystem::path> BadJpegFiles() {
+    std::vector<std::filesystem::path> files;
+    for (const auto& e : std::filesystem::directory_iterator(MOTO_TEST_SOURCE_DIR "/tests/engine/net/data/bad-jpeg"))
+        files.push_back(e.path());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+class BadJpeg : public ::testing::TestWithParam<std::filesystem::path> {};
+
+TEST_P(BadJpeg, IsRefusedWithAReason) {
+    std::ifstream in(GetParam(), std::ios::binary);
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    ASSERT_FALSE(bytes.empty());
+    std::string error;
+    EXPECT_FALSE(ImageDecoder::Decode(bytes, &error));
+    EXPECT_EQ(error.rfind("bad JPEG: ", 0), 0u) << error;
+    EXPECT_GT(error.size(), std::string("bad JPEG: ").size());
+}
+
+INSTANTIATE_TEST_SUITE_P(Reproducers, BadJpeg, ::testing::ValuesIn(BadJpegFiles()),
+                         [](const ::testing::TestParamInfo<std::filesystem::path>& info) {
+                             std::string name = info.param.stem().string();
+                             for (char& c : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                             return name;
+                         });
+
+TEST(ImageDecoder, CutOffScanIsFilledNotRefused) {
+    const auto jpeg = MakeJpeg(32, 32, 120);
+    // The last bytes of the scan missing: the rest is filled, not refused.
+    std::vector<std::uint8_t> cut(jpeg.begin(), jpeg.end() - 4);
+    std::string error;
+    auto image = ImageDecoder::Decode(cut, &error);
+    ASSERT_TRUE(image) << error << " (" << jpeg.size() << " bytes)";
+    EXPECT_EQ(image->width, 32);
 }
 
 }  // namespace
