@@ -4,12 +4,8 @@
 #include <png.h>
 #include <zlib.h>
 
-#include <algorithm>
-#include <cctype>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -18,6 +14,7 @@
 #include <stb/stb_image_write.h>
 
 #include "TestImages.h"
+#include "support/ReproducerFiles.h"
 
 using engine::net::ImageDecoder;
 
@@ -84,19 +81,11 @@ TEST(ImageDecoder, RefusesGarbageTruncatedAndHugePictures) {
 
 // Hostile and broken JPEG files found by fuzzing: each is refused with a
 // reason, never a crash, an abort or a write past the decoder's tables.
-std::vector<std::filesystem::path> BadJpegFiles() {
-    std::vector<std::filesystem::path> files;
-    for (const auto& e : std::filesystem::directory_iterator(MOTO_TEST_SOURCE_DIR "/tests/engine/net/data/bad-jpeg"))
-        files.push_back(e.path());
-    std::sort(files.begin(), files.end());
-    return files;
-}
-
 class BadJpeg : public ::testing::TestWithParam<std::filesystem::path> {};
 
 TEST_P(BadJpeg, IsRefusedWithAReason) {
-    std::ifstream in(GetParam(), std::ios::binary);
-    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::string text = moto_test::ReadFileBytes(GetParam());
+    const std::vector<std::uint8_t> bytes(text.begin(), text.end());
     ASSERT_FALSE(bytes.empty());
     std::string error;
     EXPECT_FALSE(ImageDecoder::Decode(bytes, &error));
@@ -104,13 +93,9 @@ TEST_P(BadJpeg, IsRefusedWithAReason) {
     EXPECT_GT(error.size(), std::string("bad JPEG: ").size());
 }
 
-INSTANTIATE_TEST_SUITE_P(Reproducers, BadJpeg, ::testing::ValuesIn(BadJpegFiles()),
-                         [](const ::testing::TestParamInfo<std::filesystem::path>& info) {
-                             std::string name = info.param.stem().string();
-                             for (char& c : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Reproducers, BadJpeg,
+                         ::testing::ValuesIn(moto_test::ReproducerFiles("tests/engine/net/data/bad-jpeg")),
+                         moto_test::ReproducerName);
 
 TEST(ImageDecoder, CutOffScanIsFilledNotRefused) {
     const auto jpeg = MakeJpeg(32, 32, 120);
