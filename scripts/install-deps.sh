@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs every Debian package the build, the game and the tests need.
 # Idempotent: apt-get update runs only when something is missing.
+#   scripts/install-deps.sh [fuzz]   ("fuzz" adds clang for the fuzz targets)
 set -euo pipefail
 
 PACKAGES=(
@@ -13,6 +14,10 @@ PACKAGES=(
   fonts-noto-core fonts-noto-cjk fonts-dejavu-core
   xvfb xauth tzdata
 )
+# Only the fuzz targets (scripts/build-fuzz.sh) need these.
+if [ "${1:-}" = "fuzz" ]; then
+  PACKAGES+=(clang libclang-rt-14-dev)
+fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do
