@@ -19,8 +19,12 @@
 namespace engine {
 namespace {
 
-int Fail(const RunOptions& options, int status, const std::string& text) {
+void Say(const RunOptions& options, const std::string& text) {
     std::fprintf(stderr, "%s: %s\n", options.program.c_str(), text.c_str());
+}
+
+int Fail(const RunOptions& options, int status, const std::string& text) {
+    Say(options, text);
     return status;
 }
 
@@ -107,7 +111,7 @@ int Run(const RunOptions& options, const std::function<void()>& registerGame) {
         return 0;
     }
     if (!cl.errors.empty()) {
-        for (const auto& e : cl.errors) Fail(options, 0, e);
+        for (const auto& e : cl.errors) Say(options, e);
         std::fprintf(stderr, "%s", CommandLine::Usage(options.program).c_str());
         return kExitUsage;
     }
