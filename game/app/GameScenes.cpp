@@ -30,6 +30,7 @@ void StartFirstScene() { engine::SceneManager::LoadScene("Launch"); }
 
 bool RunWindowed(engine::Engine& engine, const engine::CommandLine& cl, int& status) {
     engine::WindowOptions options;
+    options.title = "Moto Racer";
     options.width = cl.width;
     options.height = cl.height;
     options.frames = cl.frames;
