@@ -3,7 +3,7 @@
 #include <array>
 #include <filesystem>
 
-#include "app/SDKControllerBase.h"
+#include "base/SDKControllerBase.h"
 #include "engine/core/Application.h"
 #include "engine/core/Files.h"
 #include "engine/scene/GameObject.h"

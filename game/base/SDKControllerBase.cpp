@@ -1,6 +1,6 @@
-#include "app/SDKControllerBase.h"
+#include "base/SDKControllerBase.h"
 
-#include "app/EventController.h"
+#include "base/EventController.h"
 #include "data/config/PublishSettingData.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"

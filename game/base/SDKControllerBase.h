@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "engine/scene/MonoBehaviour.h"
-#include "services/TrackData.h"
+#include "base/TrackData.h"
 
 // Front end of the player's key-value store, the start-up of the crash
 // reporter and the analytics client, and default SDK operations for a build
