@@ -7,10 +7,21 @@
 #include "engine/store/PlayerPrefs.h"
 #include "engine/platform/Haptics.h"
 #include "engine/platform/LocalNotifications.h"
+#include "engine/scene/GameObject.h"
+#include "framework/Sound2D.h"
+#include "services/MoreGameManager.h"
+#include "services/OnlineTime.h"
 
 namespace {
 const char* TrueFalse(bool b) { return b ? "True" : "False"; }
 }  // namespace
+
+void TovuApplicationStandaloneImp::AddCompanionComponents() {
+    gameObject()->AddComponent<MoreGameManager>();
+    MoreGameManager::Setup(std::string(kMoreGameApiKey), std::string(ChannelName(channel())));
+    gameObject()->AddComponent<Sound2D>();
+    gameObject()->AddComponent<OnlineTime>();
+}
 
 bool TovuApplicationStandaloneImp::AvailableAtRandom() { return engine::Random::Range(0, 2) == 0; }
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "app/TovuApplication.h"
+#include "base/TovuApplication.h"
 
 // The bridge without a native platform: ads are simulated (available half of
 // the time, rewarded ads always reward), purchases succeed at once and are
@@ -63,6 +63,9 @@ public:
     std::string FacebookUserId() const override { return "none"; }
     void FacebookLogin(FacebookCallback callback) override;
     void FacebookLogout() override {}
+
+protected:
+    void AddCompanionComponents() override;
 
 private:
     // A uniform draw from {0, 1} is 0: a fresh 50 % chance on every call.

@@ -26,6 +26,8 @@ public:
     static constexpr std::string_view kVariantSeparator = "|||";
     // Key of the cross-promotion service.
     static constexpr std::string_view kMoreGameApiKey = "Tq7Lm2Vx9Kc4Rb8Zn1Hd6Wf3Ys5Pj0Ga7Ue2Xk4N";
+    // Where the play-time tracker keeps the total over all runs.
+    static constexpr const char* kTotalOnlineTimeKey = "_tovu_total_online_time_";
 
     enum class Channel : int {
         none = 0,
@@ -265,6 +267,12 @@ public:
 
     // The native-message names, in the order they are registered.
     static const std::vector<std::string>& NativeMessageNames();
+
+protected:
+    // The creation step's companions on the bridge object: the cross-promotion
+    // manager (set up with its key and the channel), the sound player and the
+    // play-time tracker. The implementation in force adds them.
+    virtual void AddCompanionComponents() {}
 
 private:
     void RegisterNativeMessages();

@@ -1,4 +1,4 @@
-#include "app/TovuApplication.h"
+#include "base/TovuApplication.h"
 
 #include <array>
 #include <filesystem>
@@ -13,9 +13,7 @@
 #include "engine/core/Random.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/platform/SocialSignIn.h"
-#include "framework/Sound2D.h"
-#include "services/MoreGameManager.h"
-#include "services/OnlineTime.h"
+#include "base/PlayTimeSource.h"
 
 namespace {
 
@@ -62,10 +60,7 @@ std::string_view TovuApplication::AdsTypeName(AdsType type) {
 void TovuApplication::Awake() {
     gameObject()->name = kObjectName;
     mIsTapticImpactOpened = SDKControllerBase::GetInt(kTapticKey, 1) == 1;
-    gameObject()->AddComponent<MoreGameManager>();
-    MoreGameManager::Setup(std::string(kMoreGameApiKey), std::string(ChannelName(channel())));
-    gameObject()->AddComponent<Sound2D>();
-    gameObject()->AddComponent<OnlineTime>();
+    AddCompanionComponents();
     CanIapByRemote = true;
     CanAdsByRemote = true;
     mRemoteParamsCountryCode.clear();
@@ -107,9 +102,9 @@ std::string TovuApplication::ChannelProfilePath() const {
 }
 
 float TovuApplication::TotalOnlineTime() const {
-    if (const OnlineTime* tracker = gameObject() ? gameObject()->GetComponent<OnlineTime>() : nullptr)
+    if (const PlayTimeSource* tracker = gameObject() ? gameObject()->GetComponent<PlayTimeSource>() : nullptr)
         return tracker->TotalOnlineTime();
-    return SDKControllerBase::GetFloat(OnlineTime::kTotalOnlineTimeKey, 0.0f);
+    return SDKControllerBase::GetFloat(kTotalOnlineTimeKey, 0.0f);
 }
 
 void TovuApplication::SetTapticImpactOpened(bool opened) {
