@@ -12,8 +12,17 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/store/PlayerPrefs.h"
-#include "engine/platform/SocialSignIn.h"
+#include "base/AdService.h"
+#include "base/AnalyticsService.h"
+#include "base/AppShellService.h"
+#include "base/BuildIdentity.h"
+#include "base/HapticsService.h"
+#include "base/LeaderboardService.h"
+#include "base/NotificationService.h"
 #include "base/PlayTimeSource.h"
+#include "base/PurchaseService.h"
+#include "base/RealNameService.h"
+#include "base/SocialSignInService.h"
 
 namespace {
 
@@ -40,6 +49,28 @@ const engine::Json* RemoteValue(const std::optional<engine::Json>& document, con
 }
 
 }  // namespace
+
+TovuApplication::TovuApplication(BridgeServices services) : mServices(std::move(services)) {
+    if (!mServices.complete()) engine::Debug::LogError("TovuApplication: the platform service set has empty slots");
+}
+
+TovuApplication::~TovuApplication() = default;
+
+void TovuApplication::ReplaceServices(BridgeServices services) {
+    const auto take = [](auto& slot, auto& incoming) {
+        if (incoming) slot = std::move(incoming);
+    };
+    take(mServices.ads, services.ads);
+    take(mServices.purchases, services.purchases);
+    take(mServices.analytics, services.analytics);
+    take(mServices.haptics, services.haptics);
+    take(mServices.realName, services.realName);
+    take(mServices.notifications, services.notifications);
+    take(mServices.leaderboards, services.leaderboards);
+    take(mServices.socialSignIn, services.socialSignIn);
+    take(mServices.shell, services.shell);
+    take(mServices.identity, services.identity);
+}
 
 std::string_view TovuApplication::ChannelName(Channel channel) {
     const auto i = static_cast<size_t>(channel);
@@ -69,26 +100,7 @@ void TovuApplication::Awake() {
     engine::Object::DontDestroyOnLoad(gameObject());
 }
 
-void TovuApplication::DisableAds() {
-    SetAdsDisable(true);
-    HideBanner();
-}
-
-void TovuApplication::ReportScoreToLeaderboard(int64_t score, const std::string& boardId) {
-    if (leaderboardSupported() && engine::SocialSignIn::authenticated()) engine::SocialSignIn::ReportScore(score, boardId);
-}
-
-bool TovuApplication::ShowLeaderboard() {
-    if (!leaderboardSupported() || !engine::SocialSignIn::authenticated()) return false;
-    engine::SocialSignIn::ShowLeaderboard();
-    return true;
-}
-
-void TovuApplication::Login() {
-    engine::SocialSignIn::Authenticate([](bool, const std::string&) {});
-}
-
-bool TovuApplication::AdsDisable() const { return SDKControllerBase::GetInt(kAdsDisableKey, 0) != 0; }
+bool TovuApplication::AdsDisabledInStore() { return SDKControllerBase::GetInt(kAdsDisableKey, 0) != 0; }
 
 void TovuApplication::SetAdsDisable(bool disabled) {
     SDKControllerBase::SetInt(kAdsDisableKey, disabled ? 1 : 0);
