@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/scene/ComponentDecl.h"
 #include "engine/scene/MonoBehaviour.h"
 #include "services/TrackData.h"
 
@@ -12,6 +13,8 @@
 // the store is written out when some caller saves it.
 class SDKControllerBase : public engine::MonoBehaviour {
 public:
+    static void Declare(engine::ComponentDecl<SDKControllerBase>& d) { d.Name("SDKControllerBase").Base<engine::MonoBehaviour>(); }
+
     // Configuration of the crash-report and analytics clients.
     static constexpr std::string_view kCrashReportAppId = "3f9a1c07be";
     static constexpr std::string_view kAnalyticsAppKey = "5e2b8c41d09f7a63b14e0c9d";

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/scene/ComponentDecl.h"
 #include "app/TovuApplication.h"
 
 // The bridge without a native platform: ads are simulated (available half of
@@ -7,6 +8,8 @@
 // most other services do nothing or write a log line.
 class TovuApplicationStandaloneImp : public TovuApplication {
 public:
+    static void Declare(engine::ComponentDecl<TovuApplicationStandaloneImp>& d) { d.Name("TovuApplicationStandaloneImp").Base<engine::MonoBehaviour>(); }
+
     using TovuApplication::Share;
     using TovuApplication::ShowNativeAd;
 

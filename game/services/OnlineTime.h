@@ -1,10 +1,13 @@
 #pragma once
+#include "engine/scene/ComponentDecl.h"
 #include "engine/scene/MonoBehaviour.h"
 
 // Accumulates the player's total time in the game (over all runs) and
 // reports the play time every 30 s through the bridge's analytics.
 class OnlineTime : public engine::MonoBehaviour {
 public:
+    static void Declare(engine::ComponentDecl<OnlineTime>& d) { d.Name("OnlineTime").Base<engine::MonoBehaviour>(); }
+
     static constexpr const char* kTotalOnlineTimeKey = "_tovu_total_online_time_";
     static constexpr float kTickSeconds = 30.0f;
 

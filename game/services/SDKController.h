@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/scene/ComponentDecl.h"
 #include "app/SDKControllerBase.h"
 
 // Front of the game's online services. The TapTap client, the ad mediation
@@ -7,6 +8,8 @@
 // raised), and no rewarded video or interstitial is ever ready.
 class SDKController : public SDKControllerBase {
 public:
+    static void Declare(engine::ComponentDecl<SDKController>& d) { d.Name("SDKController").Base<engine::MonoBehaviour>(); }
+
     static void Login();
     // One analytics event named after the value, with an empty label.
     static void Track(TrackData::TrackType trackType);
