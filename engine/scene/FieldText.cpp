@@ -1,6 +1,7 @@
 #include "engine/scene/FieldText.h"
 
 #include <cstdio>
+#include <string_view>
 
 #include "engine/core/JsonUtils.h"
 #include "engine/math/ColorUtility.h"
@@ -34,7 +35,8 @@ std::string FieldText::Reference(const Object* target) const {
 
 std::string FieldText::Number(double v) {
     char buf[32];
-    std::snprintf(buf, sizeof buf, "%g", v);
+    std::snprintf(buf, sizeof buf, "%g", v + 0.0);  // + 0.0: no "-0"
+    if (std::string_view(buf) == "-0") return "0";  // a tiny negative rounded away
     return buf;
 }
 
