@@ -1,7 +1,7 @@
 #include "app/AppComponents.h"
 
 #include "app/GameApplication.h"
-#include "app/SDKControllerBase.h"
+#include "base/SDKControllerBase.h"
 #include "app/TovuApplicationImp.h"
 #include "app/TovuApplicationStandaloneImp.h"
 #include "data/state/TaskManager.h"
@@ -23,6 +23,8 @@
 #include "services/ShareBox.h"
 
 void RegisterAppComponents() {
+    // The lower layers reach the platform through the application singleton.
+    GameApplication::InstallAsPlatformBridge();
     auto& registry = engine::ComponentRegistry::Instance();
     if (registry.IsRegistered("GameApplication")) return;
     registry.Register<TovuApplicationStandaloneImp>();

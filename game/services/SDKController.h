@@ -1,6 +1,6 @@
 #pragma once
+#include "base/SDKControllerBase.h"
 #include "engine/scene/ComponentDecl.h"
-#include "app/SDKControllerBase.h"
 
 // Front of the game's online services. The TapTap client, the ad mediation
 // client and the ad-platform server are not reachable in this build: the

@@ -5,8 +5,9 @@
 #include <string>
 
 #include "app/AppComponents.h"
-#include "app/EventController.h"
+#include "base/EventController.h"
 #include "app/GameApplication.h"
+#include "base/PlatformBridge.h"
 #include "data/config/PublishSettingData.h"
 #include "data/state/GameManager.h"
 #include "engine/core/Application.h"
@@ -55,6 +56,7 @@ protected:
     static void ResetProcessState() {
         GameManager::ResetForTests();
         EventController::ClearForTests();
+        PlatformBridge::ResetForTests();
         MoreGameManager::ResetForTests();
         engine::Analytics::ResetForTests();
         engine::CrashReport::ResetForTests();
