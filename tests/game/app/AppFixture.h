@@ -7,6 +7,7 @@
 #include "app/AppComponents.h"
 #include "base/EventController.h"
 #include "app/GameApplication.h"
+#include "base/PlatformBridge.h"
 #include "data/config/PublishSettingData.h"
 #include "data/state/GameManager.h"
 #include "engine/core/Application.h"
@@ -55,6 +56,7 @@ protected:
     static void ResetProcessState() {
         GameManager::ResetForTests();
         EventController::ClearForTests();
+        PlatformBridge::ResetForTests();
         MoreGameManager::ResetForTests();
         engine::Analytics::ResetForTests();
         engine::CrashReport::ResetForTests();
