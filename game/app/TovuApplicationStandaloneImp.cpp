@@ -1,6 +1,7 @@
 #include "app/TovuApplicationStandaloneImp.h"
 
 #include "app/BridgeServiceSet.h"
+#include "base/ServiceKeys.h"
 #include "engine/scene/GameObject.h"
 #include "framework/Sound2D.h"
 #include "services/MoreGameManager.h"
@@ -11,7 +12,7 @@ TovuApplicationStandaloneImp::TovuApplicationStandaloneImp()
 
 void TovuApplicationStandaloneImp::AddCompanionComponents() {
     gameObject()->AddComponent<MoreGameManager>();
-    MoreGameManager::Setup(std::string(kMoreGameApiKey), std::string(ChannelName(channel())));
+    MoreGameManager::Setup(ServiceKeys::Current().moreGameApiKey, std::string(ChannelName(channel())));
     gameObject()->AddComponent<Sound2D>();
     gameObject()->AddComponent<OnlineTime>();
 }

@@ -30,8 +30,6 @@ public:
     static constexpr std::string_view kMessageSeparator = "#%#";
     // Reminder texts hold their variants joined by this.
     static constexpr std::string_view kVariantSeparator = "|||";
-    // Key of the cross-promotion service.
-    static constexpr std::string_view kMoreGameApiKey = "Tq7Lm2Vx9Kc4Rb8Zn1Hd6Wf3Ys5Pj0Ga7Ue2Xk4N";
     // Where the play-time tracker keeps the total over all runs.
     static constexpr const char* kTotalOnlineTimeKey = "_tovu_total_online_time_";
 
@@ -228,7 +226,7 @@ public:
     virtual bool appTrackingTransparencyEnable() const;
 
     // The services behind the operations.
-    const BridgeServices& services() const { return mServices; }
+    const BridgeServices& services() const { return services_; }
     // Swaps in the filled slots of `services` (tests hand in doubles); an
     // empty slot keeps the service it had.
     void ReplaceServices(BridgeServices services);
@@ -297,5 +295,5 @@ protected:
 private:
     void RegisterNativeMessages();
 
-    BridgeServices mServices;
+    BridgeServices services_;
 };

@@ -14,7 +14,7 @@ public:
     static RealNameBox* instance();
 
     void Init(std::optional<TovuApplication::AntiAddictionResultModel> model);
-    const std::optional<TovuApplication::AntiAddictionResultModel>& model() const { return mModel; }
+    const std::optional<TovuApplication::AntiAddictionResultModel>& model() const { return model_; }
 
     void OnPressVerify();
     void OnPressQuit();
@@ -22,5 +22,5 @@ public:
 
 private:
     static RealNameBox* Open();
-    std::optional<TovuApplication::AntiAddictionResultModel> mModel;
+    std::optional<TovuApplication::AntiAddictionResultModel> model_;
 };
