@@ -46,5 +46,5 @@ private:
     void OnAntiAddiction(const AntiAddictionResultModel& model);
     void ScheduleReminders();
 
-    int mLanguageHookId = 0;
+    int languageHookId_ = 0;
 };

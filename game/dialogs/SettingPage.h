@@ -25,5 +25,5 @@ public:
     void Close();
 
 private:
-    std::function<void()> mCloseCallback;
+    std::function<void()> closeCallback_;
 };
