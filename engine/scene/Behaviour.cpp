@@ -1,11 +1,14 @@
 #include "engine/scene/Behaviour.h"
 
+#include "engine/scene/ComponentDecl.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {
 
 Behaviour::Behaviour(const Behaviour& other) : Component(other), enabled_(other.enabled_) {}
+
+void Behaviour::Declare(ComponentDecl<Behaviour>& d) { d.Property("enabled", &Behaviour::enabled, &Behaviour::SetEnabled); }
 
 bool Behaviour::isActiveAndEnabled() const {
     return enabled_ && gameObject() && gameObject()->activeInHierarchy() && !gameObject()->isPrefabAsset();

@@ -14,6 +14,9 @@ public:
     // Enabled and its object active in the hierarchy.
     bool isActiveAndEnabled() const;
 
+    // "enabled": false switches it off.
+    static void Declare(ComponentDecl<Behaviour>& d);
+
     virtual void OnEnable() {}
     virtual void OnDisable() {}
     virtual void Start() {}

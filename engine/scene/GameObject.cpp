@@ -34,6 +34,21 @@ GameObject* GameObject::Create(const std::string& name, Transform* parent) {
     return e->CreateGameObject(name, parent);
 }
 
+GameObject* GameObject::CreateAsset(const std::string& name, Transform* parent) {
+    Engine* e = Engine::Current();
+    if (!e) return nullptr;
+    auto owned = std::unique_ptr<GameObject>(new GameObject(name));
+    GameObject* go = owned.get();
+    go->prefabAsset_ = true;
+    go->scene_ = e->assetScene();
+    e->AdoptGameObject(std::move(owned));
+    if (parent) {
+        go->transform_->parent_ = parent;
+        parent->children_.push_back(go->transform_);
+    }
+    return go;
+}
+
 Scene* GameObject::scene() const { return scene_; }
 
 void GameObject::SetLayer(int layer) {

@@ -23,6 +23,7 @@ std::vector<std::string>* gLog = nullptr;
 // A script whose callbacks are set by the test.
 class Scripted : public MonoBehaviour {
 public:
+    static void Declare(ComponentDecl<Scripted>& d) { d.Name("Scripted"); }
     std::string label = "s";
     std::function<void(Scripted&)> onAwake, onEnable, onDisable, onDestroy, onUpdate;
     void Awake() override { Run("Awake", onAwake); }
@@ -46,7 +47,7 @@ struct ReentryFixture : ::testing::Test {
     std::vector<std::string> log;
     void SetUp() override {
         gLog = &log;
-        ComponentRegistry::Instance().Register<Scripted>("Scripted");
+        ComponentRegistry::Instance().Register<Scripted>();
     }
     void TearDown() override { gLog = nullptr; }
     Scripted* Add(GameObject* go, const std::string& label) {

@@ -20,6 +20,7 @@ std::vector<std::string>* gTrace = nullptr;
 
 class Tracer : public MonoBehaviour {
 public:
+    static void Declare(ComponentDecl<Tracer>& d) { d.Name("Tracer"); }
     std::string label = "t";
     void Awake() override { Log("Awake"); }
     void OnEnable() override { Log("OnEnable"); }
@@ -36,6 +37,7 @@ public:
 
 class Holder : public MonoBehaviour {
 public:
+    static void Declare(ComponentDecl<Holder>& d) { d.Name("Holder"); }
     Ref<GameObject> target;
     Ref<Transform> child;
     Ref<Holder> self;
@@ -47,8 +49,8 @@ struct CoreFixture : ::testing::Test {
     std::vector<std::string> trace;
     void SetUp() override {
         gTrace = &trace;
-        ComponentRegistry::Instance().Register<Tracer>("Tracer");
-        ComponentRegistry::Instance().Register<Holder>("Holder");
+        ComponentRegistry::Instance().Register<Tracer>();
+        ComponentRegistry::Instance().Register<Holder>();
     }
     void TearDown() override { gTrace = nullptr; }
 };
@@ -145,6 +147,7 @@ namespace {
 // Notes where it stands when it wakes.
 class PoseReader : public MonoBehaviour {
 public:
+    static void Declare(ComponentDecl<PoseReader>& d) { d.Name("PoseReader"); }
     Vector3 awakePosition;
     Vector3 awakeLocal;
     void Awake() override {
@@ -155,7 +158,7 @@ public:
 }  // namespace
 
 TEST_F(CoreFixture, InstantiatedCopyWakesWhereItWasPlaced) {
-    ComponentRegistry::Instance().Register<PoseReader>("PoseReader");
+    ComponentRegistry::Instance().Register<PoseReader>();
     GameObject* original = GameObject::Create("original");
     original->transform()->SetLocalPosition(Vector3(1, 0, 0));
     original->AddComponent<PoseReader>();
@@ -180,6 +183,7 @@ Ref<GameObject> gSpawnTemplate;
 // Keeps handles to objects further down its own tree.
 class Rig : public MonoBehaviour {
 public:
+    static void Declare(ComponentDecl<Rig>& d) { d.Name("Rig"); }
     std::vector<Ref<Tracer>> wheels;  // on children: copied after this component
     std::vector<Ref<Tracer>> spares;  // filled one by one by the copy constructor
     Ref<GameObject> templateSeenInAwake;
@@ -195,7 +199,7 @@ public:
 }  // namespace
 
 TEST_F(CoreFixture, InstantiateRemapsHandlesToComponentsCopiedLaterAndOnlyWhileCopying) {
-    ComponentRegistry::Instance().Register<Rig>("Rig");
+    ComponentRegistry::Instance().Register<Rig>();
     GameObject* root = GameObject::Create("root");
     auto* rig = root->AddComponent<Rig>();
     std::vector<Tracer*> parts;
@@ -226,6 +230,7 @@ namespace {
 // Makes a copy of a prefab when it wakes.
 class Spawner : public MonoBehaviour {
 public:
+    static void Declare(ComponentDecl<Spawner>& d) { d.Name("Spawner"); }
     Ref<GameObject> prefab;
     Ref<GameObject> spawned;
     Ref<Tracer> mine;  // on this spawner's own child
@@ -236,7 +241,7 @@ public:
 }  // namespace
 
 TEST_F(CoreFixture, InstantiateInsideAwakeOfACopy) {
-    ComponentRegistry::Instance().Register<Spawner>("Spawner");
+    ComponentRegistry::Instance().Register<Spawner>();
     GameObject* bullet = GameObject::Create("bullet");
     bullet->AddComponent<Tracer>()->label = "bullet";
     bullet->SetActive(false);
@@ -262,10 +267,12 @@ TEST_F(CoreFixture, InstantiateInsideAwakeOfACopy) {
 namespace {
 class Small : public MonoBehaviour {
 public:
+    static void Declare(ComponentDecl<Small>& d) { d.Name("Reused"); }
     int value = 1;
 };
 class Large : public MonoBehaviour {
 public:
+    static void Declare(ComponentDecl<Large>& d) { d.Name("Reused"); }
     std::vector<std::string> names{"a", "b", "c"};
     double more[16] = {};
 };
@@ -274,10 +281,10 @@ public:
 // Taking over a registered name must not make copies of the earlier type go
 // through the later type's copy constructor.
 TEST_F(CoreFixture, ReusedComponentNameCopiesEachTypeAsItself) {
-    ComponentRegistry::Instance().Register<Small>("Reused");
+    ComponentRegistry::Instance().Register<Small>();
     GameObject* go = GameObject::Create("go");
     go->AddComponent<Small>()->value = 42;
-    ComponentRegistry::Instance().Register<Large>("Reused");
+    ComponentRegistry::Instance().Register<Large>();
     GameObject* copy = Instantiate(go);
     ASSERT_NE(copy->GetComponent<Small>(), nullptr);
     EXPECT_EQ(copy->GetComponent<Small>()->value, 42);
