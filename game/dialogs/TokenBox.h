@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/scene/ComponentDecl.h"
 #include "engine/scene/MonoBehaviour.h"
 
 namespace engine {
@@ -8,6 +9,8 @@ class Transform;
 // The currency bar with its coin, gem and flag icons.
 class TokenBox : public engine::MonoBehaviour {
 public:
+    static void Declare(engine::ComponentDecl<TokenBox>& d) { d.Name("TokenBox").Base<engine::MonoBehaviour>(); }
+
     // The live bar, or a new one under `parent`.
     static TokenBox* Create(engine::Transform* parent);
     static TokenBox* instance();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/scene/ComponentDecl.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 
@@ -33,8 +34,9 @@ void ParticleSystemTarget::Attract() {
     ps->SetParticles(particles_, count);
 }
 
-void ParticleSystemTarget::Deserialize(const engine::Json& fields, engine::PrefabReader&) {
-    if (fields.contains("Speed") && fields["Speed"].is_number()) Speed = fields["Speed"].get<float>();
-    if (fields.contains("SpeedSmoothness") && fields["SpeedSmoothness"].is_number())
-        SpeedSmoothness = fields["SpeedSmoothness"].get<float>();
+void ParticleSystemTarget::Declare(engine::ComponentDecl<ParticleSystemTarget>& d) {
+    d.Name("ParticleSystemTarget")
+        .Base<engine::MonoBehaviour>()
+        .Field("Speed", &ParticleSystemTarget::Speed)
+        .Field("SpeedSmoothness", &ParticleSystemTarget::SpeedSmoothness);
 }
