@@ -4,6 +4,7 @@
 #include "base/SDKControllerBase.h"
 #include "app/TovuApplicationImp.h"
 #include "app/TovuApplicationStandaloneImp.h"
+#include "data/state/GradeController.h"
 #include "data/state/TaskManager.h"
 #include "dialogs/MessageBox.h"
 #include "dialogs/NewVersionBox.h"
@@ -30,6 +31,7 @@ void RegisterAppComponents() {
     registry.Register<SDKControllerBase>("SDKControllerBase");
     registry.Register<SDKController>("SDKController");
     registry.Register<TaskManager>("TaskManager");
+    registry.Register<GradeController>("GradeController");
     registry.Register<Tips>("Tips");
     registry.Register<TokenBox>("TokenBox");
     registry.Register<MessageBox>("MessageBox");
