@@ -1,12 +1,13 @@
 #include "data/state/AdsControlInformation.h"
 
-#include "app/GameApplication.h"
+#include "base/PlatformBridge.h"
+#include "base/TovuApplication.h"
 #include "base/SDKControllerBase.h"
 #include "engine/store/PlayerPrefs.h"
 
 AdsControlInformation::AdsControlInformation(GameManager::eAdsTag tag, std::string abtValue) : tag_(tag) {
     name = std::move(abtValue) + "_" + std::string(GameManager::AdsTagName(tag));
-    if (GameApplication* bridge = GameApplication::Existing()) {
+    if (TovuApplication* bridge = PlatformBridge::Existing()) {
         open = bridge->GetRemoteBool(name + "_open", open);
         maxTimes = bridge->GetRemoteInt(name + "_maxTimes", maxTimes);
         cdSeconds = bridge->GetRemoteInt(name + "_cdSeconds", cdSeconds);

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "app/GameApplication.h"
+#include "base/PlatformBridge.h"
+#include "base/TovuApplication.h"
 #include "base/SDKControllerBase.h"
 #include "data/config/ActivityChallengeTemplate.h"
 #include "data/config/LevelTemplate.h"
@@ -41,7 +42,7 @@ ChallengeManager::ChallengeManager() {
 }
 
 int ChallengeManager::cost() {
-    const GameApplication* bridge = GameApplication::Existing();
+    const TovuApplication* bridge = PlatformBridge::Existing();
     return bridge ? bridge->GetRemoteInt("challengeCost", 3) : 3;
 }
 

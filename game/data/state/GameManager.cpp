@@ -6,8 +6,9 @@
 #include <optional>
 #include <vector>
 
-#include "app/GameApplication.h"
+#include "base/PlatformBridge.h"
 #include "base/SDKControllerBase.h"
+#include "base/TovuApplication.h"
 #include "data/config/MainTemplate.h"
 #include "data/config/SigninTemplate.h"
 #include "data/config/StringTemplate.h"
@@ -44,7 +45,8 @@ std::optional<int64_t> ParseTicks(const std::string& text) {
 
 void GameManager::Init() {
     GameManagerState& s = State();
-    GameApplication* bridge = GameApplication::Instance();
+    TovuApplication* bridge = PlatformBridge::Instance();
+    if (!bridge) engine::Debug::LogError("GameManager.Init: no application bridge; the app tag is empty");
     const std::string appTag = bridge ? bridge->appTag() : std::string();
     const std::vector<std::string> pieces = SplitDash(appTag);
     s.appTagMainKey = pieces[0];
@@ -113,11 +115,13 @@ engine::Event<>& GameManager::realNameVerifiedStateChanged() { return State().re
 
 // GetText and the other texts: GameManagerText.cpp.
 
-void GameManager::ShowBanner() { GameApplication::Instance()->HideBanner(); }
+void GameManager::ShowBanner() {
+    if (TovuApplication* bridge = PlatformBridge::Instance()) bridge->HideBanner();
+}
 
 void GameManager::ResetForTests() {
     GameManagerState& s = State();
-    if (GameApplication* bridge = GameApplication::Existing()) {
+    if (TovuApplication* bridge = PlatformBridge::Existing()) {
         bridge->onGetRemoteParamsCompleted.Remove(s.remoteParamsToken);
         bridge->onADWasClicked.Remove(s.adClickedToken);
     }

@@ -3,7 +3,8 @@
 #include <set>
 #include <sstream>
 
-#include "app/GameApplication.h"
+#include "base/PlatformBridge.h"
+#include "base/TovuApplication.h"
 #include "base/SDKControllerBase.h"
 #include "data/state/AdsControlInformation.h"
 #include "data/state/GameManager.h"
@@ -87,7 +88,7 @@ const AdsControlInformation* GameManager::AdsCI(eAdsTag tag) {
 void GameManager::OnADWasClicked() { Track("gt_ad_click", "ad_position", std::string(AdsTagName(eAdsTag::none))); }
 
 bool GameManager::needIap() {
-    const GameApplication* bridge = GameApplication::Existing();
+    const TovuApplication* bridge = PlatformBridge::Existing();
     if (!bridge) return false;
     using C = TovuApplication::Channel;
     const C channel = bridge->channel();

@@ -1,7 +1,8 @@
 // GameManager: the coins of a finished run and the reward amounts set remotely.
 #include <cmath>
 
-#include "app/GameApplication.h"
+#include "base/PlatformBridge.h"
+#include "base/TovuApplication.h"
 #include "data/config/ConstantTemplate.h"
 #include "data/config/MainTemplate.h"
 #include "data/config/MotorcycleTemplate.h"
@@ -16,7 +17,7 @@ int DefeatPlayerCoinReward() {
 }
 
 int RemoteInt(const std::string& key, int defaultValue) {
-    const GameApplication* bridge = GameApplication::Existing();
+    const TovuApplication* bridge = PlatformBridge::Existing();
     return bridge ? bridge->GetRemoteInt(key, defaultValue) : defaultValue;
 }
 

@@ -2,6 +2,7 @@
 #include <array>
 #include <memory>
 
+#include "engine/scene/ComponentDecl.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/MonoBehaviour.h"
 #include "engine/scene/Ref.h"
@@ -15,6 +16,8 @@
 // opens the grade reward scene. It fills itself once, when it starts.
 class GradeController : public engine::MonoBehaviour {
 public:
+    static void Declare(engine::ComponentDecl<GradeController>& d) { d.Name("GradeController").Base<engine::MonoBehaviour>(); }
+
     static constexpr const char* kLayout = "UI/Prefabs/GradeBadge";
 
     // Fields found by child name on creation when the layout leaves them unset.

@@ -4,7 +4,8 @@
 #include <cmath>
 #include <regex>
 
-#include "app/GameApplication.h"
+#include "base/PlatformBridge.h"
+#include "base/TovuApplication.h"
 #include "base/SDKControllerBase.h"
 #include "data/config/QualityTemplate.h"
 #include "data/config/ShopItemRules.h"
@@ -16,7 +17,7 @@
 namespace {
 
 const TovuApplication::IapProduct* Product(int index) {
-    const GameApplication* bridge = GameApplication::Existing();
+    const TovuApplication* bridge = PlatformBridge::Existing();
     if (!bridge || index < 0 || index >= static_cast<int>(bridge->mIapProdcuts.size())) return nullptr;
     return &bridge->mIapProdcuts[static_cast<size_t>(index)];
 }
@@ -35,7 +36,7 @@ std::string FormatPrice(double value) {
 std::string_view ShopData::ItemTypeName(ItemType type) { return type == ItemType::motor ? "motor" : "weapon"; }
 
 ShopData::~ShopData() {
-    if (GameApplication* bridge = GameApplication::Existing()) bridge->onIapRestored.Remove(restoredToken_);
+    if (TovuApplication* bridge = PlatformBridge::Existing()) bridge->onIapRestored.Remove(restoredToken_);
 }
 
 void ShopData::Setup(const Row& row, ItemType itemType, int position) {
@@ -54,7 +55,7 @@ void ShopData::Setup(const Row& row, ItemType itemType, int position) {
     const int stored = SDKControllerBase::GetInt(id + "level", 1);
     level = std::clamp(stored, 1, std::max(1, maxLevel));
 
-    GameApplication* bridge = GameApplication::Existing();
+    TovuApplication* bridge = PlatformBridge::Existing();
     const bool pure = bridge && bridge->channel() == TovuApplication::Channel::android_pure;
     const bool free = getGemPrice == 0 && getAdsTimes == 0 && getIAPIndex < 0;
     getted = pure || free || SDKControllerBase::GetInt(id, 0) == 1;

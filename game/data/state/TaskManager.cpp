@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <charconv>
 
-#include "app/GameApplication.h"
+#include "base/PlatformBridge.h"
+#include "base/TovuApplication.h"
 #include "base/SDKControllerBase.h"
 #include "data/config/TaskTemplate.h"
 #include "data/state/GameManager.h"
@@ -23,8 +24,11 @@ TaskManager* TaskManager::Existing() { return Live().get(); }
 
 TaskManager* TaskManager::Instance() {
     if (TaskManager* live = Live().get()) return live;
-    GameApplication* app = GameApplication::Instance();
-    if (!app) return nullptr;
+    TovuApplication* app = PlatformBridge::Instance();
+    if (!app) {
+        engine::Debug::LogError("TaskManager: no application object to live on");
+        return nullptr;
+    }
     return app->gameObject()->AddComponent<TaskManager>();
 }
 

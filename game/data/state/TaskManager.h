@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "data/state/TaskNode.h"
+#include "engine/scene/ComponentDecl.h"
 #include "engine/scene/MonoBehaviour.h"
 
 // The three daily tasks, on the persistent application object: drawn from
@@ -12,6 +13,8 @@
 // next local midnight has passed.
 class TaskManager : public engine::MonoBehaviour {
 public:
+    static void Declare(engine::ComponentDecl<TaskManager>& d) { d.Name("TaskManager").Base<engine::MonoBehaviour>(); }
+
     static constexpr const char* task_archives_key = "task_archives";
     static constexpr const char* task_refresh_time_key = "task_refresh_time";
     static constexpr const char* task_seekindex_key = "task_seekindex";

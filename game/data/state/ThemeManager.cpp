@@ -3,7 +3,8 @@
 #include <array>
 #include <utility>
 
-#include "app/GameApplication.h"
+#include "base/PlatformBridge.h"
+#include "base/TovuApplication.h"
 #include "base/SDKControllerBase.h"
 #include "data/config/LevelTemplate.h"
 #include "data/config/MainTemplate.h"
@@ -20,13 +21,13 @@ namespace {
 constexpr const char* kPlayTimesKey = "gamePlayTimes";
 
 std::string ChannelName() {
-    const GameApplication* bridge = GameApplication::Existing();
+    const TovuApplication* bridge = PlatformBridge::Existing();
     const auto channel = bridge ? bridge->channel() : TovuApplication::Channel::saffrell_h5;
     return std::string(TovuApplication::ChannelName(channel));
 }
 
 void PassToNative(const std::string& key, const std::string& value) {
-    if (GameApplication* bridge = GameApplication::Existing()) bridge->SetKeyValue2NativeCode(key, value);
+    if (TovuApplication* bridge = PlatformBridge::Existing()) bridge->SetKeyValue2NativeCode(key, value);
 }
 
 // The counted level events by play count before the win.

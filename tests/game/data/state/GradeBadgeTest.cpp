@@ -1,8 +1,8 @@
 #include "app/AppComponents.h"
 #include "data/state/GradeController.h"
 #include "framework/OrukUtils.h"
-#include "game/data/state/StateFixture.h"
-#include "game/framework/UiTestTypes.h"
+#include "tests/game/data/state/StateFixture.h"
+#include "tests/game/framework/UiTestTypes.h"
 
 namespace {
 

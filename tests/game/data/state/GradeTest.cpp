@@ -2,7 +2,7 @@
 
 #include "data/state/EncryptTool.h"
 #include "data/state/ReadBinaryTool.h"
-#include "game/data/state/StateFixture.h"
+#include "tests/game/data/state/StateFixture.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "data/config/MainTemplate.h"
 #include "data/state/AdsControlInformation.h"
 #include "engine/core/LocalClock.h"
-#include "game/data/state/StateFixture.h"
+#include "tests/game/data/state/StateFixture.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 #include "app/GameApplication.h"
-#include "game/data/state/StateFixture.h"
+#include "tests/game/data/state/StateFixture.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "data/state/ShopManager.h"
 #include "data/state/ThemeManager.h"
 #include "framework/ABTestManager.h"
-#include "game/framework/FrameworkFixture.h"
+#include "tests/game/framework/FrameworkFixture.h"
 
 // The player-state tests: the framework fixture's engine, store and tables,
 // plus a small design of themes, levels, shop items, tasks, sign-in days, a

@@ -10,7 +10,7 @@
 
 #include "data/config/TaskTemplate.h"
 #include "data/state/TaskManager.h"
-#include "game/data/state/StateFixture.h"
+#include "tests/game/data/state/StateFixture.h"
 
 namespace {
 

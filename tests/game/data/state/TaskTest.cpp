@@ -2,7 +2,7 @@
 #include "data/config/UrgentTaskTemplate.h"
 #include "data/state/TaskManager.h"
 #include "data/state/UrgentTask.h"
-#include "game/data/state/StateFixture.h"
+#include "tests/game/data/state/StateFixture.h"
 
 namespace {
 

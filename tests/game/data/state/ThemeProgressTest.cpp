@@ -2,7 +2,7 @@
 #include "data/config/ThemeTemplate.h"
 #include "engine/graphics/Light.h"
 #include "engine/graphics/RenderSettings.h"
-#include "game/data/state/StateFixture.h"
+#include "tests/game/data/state/StateFixture.h"
 
 namespace {
 
