@@ -121,10 +121,7 @@ void GameManager::ShowBanner() {
 
 void GameManager::ResetForTests() {
     GameManagerState& s = State();
-    if (TovuApplication* bridge = PlatformBridge::Existing()) {
-        bridge->onGetRemoteParamsCompleted.Remove(s.remoteParamsToken);
-        bridge->onADWasClicked.Remove(s.adClickedToken);
-    }
+    // The bridge's handlers go with the bridge; a new Init subscribes afresh.
     s.realNameVerifiedStateChanged.Clear();
     s.onSignin.Clear();
     s = GameManagerState{};

@@ -36,7 +36,7 @@ std::string FormatPrice(double value) {
 std::string_view ShopData::ItemTypeName(ItemType type) { return type == ItemType::motor ? "motor" : "weapon"; }
 
 ShopData::~ShopData() {
-    if (TovuApplication* bridge = PlatformBridge::Existing()) bridge->onIapRestored.Remove(restoredToken_);
+    if (TovuApplication* bridge = restoredBridge_.get()) bridge->onIapRestored.Remove(restoredToken_);
 }
 
 void ShopData::Setup(const Row& row, ItemType itemType, int position) {
@@ -60,6 +60,7 @@ void ShopData::Setup(const Row& row, ItemType itemType, int position) {
     const bool free = getGemPrice == 0 && getAdsTimes == 0 && getIAPIndex < 0;
     getted = pure || free || SDKControllerBase::GetInt(id, 0) == 1;
 
+    restoredBridge_ = bridge;
     if (bridge)
         restoredToken_ = bridge->onIapRestored.Add(
             [this](const std::string& product, const std::string& receipt) { OnIapRestored(product, receipt); });

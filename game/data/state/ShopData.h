@@ -4,8 +4,10 @@
 #include <string_view>
 
 #include "engine/scene/Event.h"
+#include "engine/scene/Ref.h"
 
 class QualityTemplate;
+class TovuApplication;
 
 // A motorcycle or weapon the player can own: its configuration row joined
 // with the player's state of it (owned, level, ads watched towards it) and
@@ -86,5 +88,6 @@ protected:
     std::string MaxName(const std::string& nameKey) const;
 
 private:
+    engine::Ref<TovuApplication> restoredBridge_;
     engine::EventToken restoredToken_;
 };

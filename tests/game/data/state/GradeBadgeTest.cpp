@@ -1,6 +1,10 @@
 #include "app/AppComponents.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/RectTransform.h"
 #include "data/state/GradeController.h"
 #include "framework/OrukUtils.h"
+#include "framework/UGUIAtlas.h"
 #include "tests/game/data/state/StateFixture.h"
 #include "tests/game/framework/UiTestTypes.h"
 
@@ -8,13 +12,17 @@ namespace {
 
 class GradeBadgeTest : public StateFixture {
 protected:
-    GradeController* Badge() {
+    // The badge from its layout, filled by its first frame; `before` runs
+    // on it before that frame.
+    GradeController* Badge(std::function<void(GradeController&)> before = nullptr) {
         RegisterUiTypesForTests();
         RegisterAppComponents();
-        engine::GameObject* badge = OrukUtils::Instantiate(GradeController::kLayout);
-        if (!badge) return nullptr;
+        engine::GameObject* object = OrukUtils::Instantiate(GradeController::kLayout);
+        if (!object) return nullptr;
+        GradeController* badge = object->GetComponent<GradeController>();
+        if (badge && before) before(*badge);
         engine_->RunFrames(2);
-        return badge->GetComponent<GradeController>();
+        return badge;
     }
     static bool White(engine::GameObject* star) {
         return star->GetComponent<engine::Image>()->color.r == 1.0f;
@@ -39,13 +47,35 @@ TEST_F(GradeBadgeTest, ShowsGradeStarsNextRewardAndRedDot) {
 TEST_F(GradeBadgeTest, TopGradeLightsEveryStarAndKeepsTheRewardPicture) {
     Start();
     engine::PlayerPrefs::SetInt(PlayerGamingGradeData::kGradeCurrStarCount, 40);
-    GradeController* badge = Badge();
+    std::shared_ptr<engine::Sprite> marker;
+    GradeController* badge = Badge([&](GradeController& b) { marker = b.gradeRewardImage->sprite = UGUIAtlas::GetSprite("white"); });
     ASSERT_NE(badge, nullptr);
     EXPECT_EQ(badge->gradeLevelText->text, "3");
     for (int i = 0; i < 5; ++i) EXPECT_EQ(badge->starObjs[static_cast<size_t>(i)]->activeSelf(), true) << i;
     EXPECT_TRUE(White(badge->starObjs[4].get()));
     // No grade after the top one: the picture stays as laid out.
-    for (const auto& sprite : badge->rewardSprites) EXPECT_NE(badge->gradeRewardImage->sprite, sprite);
+    EXPECT_EQ(badge->gradeRewardImage->sprite, marker);
+}
+
+}  // namespace
+
+namespace {
+
+class FingerHintTest : public StateFixture {};
+
+TEST_F(FingerHintTest, FingerGetsACanvasOnTopOfItsParent) {
+    RegisterUiTypesForTests();
+    Start();
+    engine::GameObject* button = engine::GameObject::Create("Button");
+    button->AddComponent<engine::RectTransform>();
+    engine::GameObject* finger = GameManager::ShowFingerHint(button->transform());
+    ASSERT_NE(finger, nullptr);
+    EXPECT_EQ(finger->transform()->parent(), button->transform());
+    auto* canvas = button->GetComponent<engine::Canvas>();
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_TRUE(canvas->overrideSorting);
+    EXPECT_EQ(canvas->sortingOrder, 100);
+    EXPECT_NE(button->GetComponent<engine::GraphicRaycaster>(), nullptr);
 }
 
 }  // namespace
