@@ -87,12 +87,16 @@ protected:
             EXPECT_LE(level, 3);
         }
         const std::string selected = PlayerPrefs::GetString("selected_motorcycle_key");
-        if (!selected.empty() && selected != "m0") EXPECT_EQ(PlayerPrefs::GetInt("motor" + selected), 1) << selected;
+        if (!selected.empty() && selected != "m0") {
+            EXPECT_EQ(PlayerPrefs::GetInt("motor" + selected), 1) << selected;
+        }
 
         const int level = PlayerPrefs::GetInt("challengeLevelIndex");
         EXPECT_GE(level, 0);
         EXPECT_LE(level, 8);
-        if (PlayerPrefs::GetInt("isChallenging") == 1) EXPECT_EQ(PlayerPrefs::GetInt("completedLevelCount"), 0);
+        if (PlayerPrefs::GetInt("isChallenging") == 1) {
+            EXPECT_EQ(PlayerPrefs::GetInt("completedLevelCount"), 0);
+        }
     }
 };
 

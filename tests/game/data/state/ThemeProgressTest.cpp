@@ -114,7 +114,9 @@ TEST_F(ThemeProgressTest, RegisterIsSentOnceAtTheAppTagsLevel) {
         engine::Analytics::ClearSink();
         themes.CompleteGame();
         registers += static_cast<int>(Events("register").size());
-        if (themes.playTimes == 2) EXPECT_EQ(Events("register").size(), 1u);
+        if (themes.playTimes == 2) {
+            EXPECT_EQ(Events("register").size(), 1u);
+        }
     }
     EXPECT_EQ(registers, 1);
 }
