@@ -113,3 +113,21 @@ TEST_F(GarageTest, TrialStatesMarkTheirGuidesAndTagTheAdByKind) {
 }
 
 }  // namespace
+
+#include "garage/MotorChangeBox.h"
+#include "garage/MysticShopPanel.h"
+
+namespace {
+
+TEST_F(GarageTest, BoxesWithoutTheirLayoutCloseSoTheHomePageComesBack) {
+    Start();
+    int closed = 0;
+    MotorChangeBox::Create(ShopManager::Instance().motorcycles[1], nullptr, [&] { ++closed; });
+    MysticShopPanel::Create(nullptr, [&] { ++closed; }, nullptr, nullptr);
+    EXPECT_EQ(closed, 0);
+    for (int i = 0; i < 5 && closed < 2; ++i) engine_->Step();
+    EXPECT_EQ(closed, 2);
+    EXPECT_FALSE(ShopManager::Instance().motorcycles[1]->getted);
+}
+
+}  // namespace
