@@ -9,7 +9,9 @@
 // logs the message; the buttons are OnPressConfirm / OnPressCancel.
 class MessageBox : public engine::MonoBehaviour {
 public:
-    static void Declare(engine::ComponentDecl<MessageBox>& d) { d.Name("MessageBox").Base<engine::MonoBehaviour>(); }
+    static void Declare(engine::ComponentDecl<MessageBox>& d) {
+        d.Name("MessageBox").Base<engine::MonoBehaviour>();
+    }
 
     static MessageBox* Create(const std::string& description, std::function<void()> onConfirm,
                               std::function<void()> onCancel, bool showCancel);

@@ -10,7 +10,9 @@
 // are queued under a lock and raised on the main thread once per frame.
 class AdManager : public engine::MonoBehaviour {
 public:
-    static void Declare(engine::ComponentDecl<AdManager>& d) { d.Name("AdManager").Base<engine::MonoBehaviour>(); }
+    static void Declare(engine::ComponentDecl<AdManager>& d) {
+        d.Name("AdManager").Base<engine::MonoBehaviour>();
+    }
 
     AdManager() = default;
     AdManager(const AdManager& other);

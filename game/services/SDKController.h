@@ -8,7 +8,9 @@
 // raised), and no rewarded video or interstitial is ever ready.
 class SDKController : public SDKControllerBase {
 public:
-    static void Declare(engine::ComponentDecl<SDKController>& d) { d.Name("SDKController").Base<engine::MonoBehaviour>(); }
+    static void Declare(engine::ComponentDecl<SDKController>& d) {
+        d.Name("SDKController").Base<engine::MonoBehaviour>();
+    }
 
     static void Login();
     // One analytics event named after the value, with an empty label.

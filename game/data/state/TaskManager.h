@@ -8,7 +8,9 @@
 // their archive and the refresh clock come with the daily-task screens.
 class TaskManager : public engine::MonoBehaviour {
 public:
-    static void Declare(engine::ComponentDecl<TaskManager>& d) { d.Name("TaskManager").Base<engine::MonoBehaviour>(); }
+    static void Declare(engine::ComponentDecl<TaskManager>& d) {
+        d.Name("TaskManager").Base<engine::MonoBehaviour>();
+    }
 
     static constexpr const char* task_archives_key = "task_archives";
     static constexpr const char* task_refresh_time_key = "task_refresh_time";
