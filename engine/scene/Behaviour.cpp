@@ -14,13 +14,19 @@ bool Behaviour::isActiveAndEnabled() const {
     return enabled_ && gameObject() && gameObject()->activeInHierarchy() && !gameObject()->isPrefabAsset();
 }
 
+void Behaviour::MarkEnabled() {
+    enabledCalled_ = true;
+    if (started_) return;
+    if (Engine* e = Engine::Current()) e->QueueStart(this);
+}
+
 void Behaviour::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
     GameObject* go = gameObject();
     if (!go || !go->activeInHierarchy() || !awoken()) return;
     if (enabled && !enabledCalled_) {
-        enabledCalled_ = true;
+        MarkEnabled();
         OnEnable();
     } else if (!enabled && enabledCalled_) {
         enabledCalled_ = false;

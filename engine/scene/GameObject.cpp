@@ -77,7 +77,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
         if (raw->IsBehaviour() && activeInHierarchy_ && !raw->IsDestroying()) {
             auto* b = static_cast<Behaviour*>(raw);
             if (b->enabled_ && !b->enabledCalled_) {
-                b->enabledCalled_ = true;
+                b->MarkEnabled();
                 b->OnEnable();
                 if (alive.expired()) return nullptr;
             }
@@ -148,6 +148,36 @@ void GameObject::UpdateActiveInHierarchy() {
     }
 }
 
+void GameObject::RefreshDestroying() {
+    if (freeing_) return;
+    Transform* p = transform_->parent();
+    const bool parentGoing = p && p->gameObject() && p->gameObject()->destroying_;
+    // Nothing under this object changes when neither it nor its new parent is going.
+    if (!destroying_ && !parentGoing) return;
+    Engine* engine = Engine::Current();
+    std::vector<Transform*> stack{transform_};
+    while (!stack.empty()) {
+        Transform* t = stack.back();
+        stack.pop_back();
+        GameObject* go = t->gameObject();
+        if (!go || go->freeing_) continue;
+        Transform* up = t->parent();
+        const bool inherited = up && up->gameObject() && up->gameObject()->destroying_;
+        go->destroying_ = go->destroyRequested_ || inherited;
+        for (auto& c : go->components_) {
+            if (c->freeing_) continue;
+            const bool was = c->destroying_;
+            c->destroying_ = c->destroyRequested_ || go->destroying_;
+            // Spared before its first frame: it still has its Start to come.
+            if (was && !c->destroying_ && c->IsBehaviour()) {
+                auto* b = static_cast<Behaviour*>(c.get());
+                if (b->enabledCalled_ && engine) engine->QueueStart(b);
+            }
+        }
+        stack.insert(stack.end(), t->children_.begin(), t->children_.end());
+    }
+}
+
 namespace {
 // The components of an object as they are now, as weak handles.
 std::vector<Ref<Component>> Snapshot(const std::vector<std::unique_ptr<Component>>& components) {
@@ -176,7 +206,7 @@ void GameObject::Activate(bool) {
         if (c->IsBehaviour() && activeInHierarchy_) {
             auto* b = static_cast<Behaviour*>(c);
             if (b->enabled_ && !b->enabledCalled_) {
-                b->enabledCalled_ = true;
+                b->MarkEnabled();
                 b->OnEnable();
             }
         }

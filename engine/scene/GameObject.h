@@ -120,6 +120,8 @@ private:
     void SwapTransform(std::unique_ptr<Transform> t);
     void Activate(bool awakeOnly = false);
     void Deactivate();
+    // After a move: the tree follows its new parent into (or out of) destruction.
+    void RefreshDestroying();
     template <class T>
     static void Collect(const GameObject* go, bool includeInactive, std::vector<T*>& out, bool firstOnly);
 
@@ -131,6 +133,7 @@ private:
     bool activeInHierarchy_ = false;
     bool prefabAsset_ = false;
     bool freeing_ = false;  // its destroy callbacks are running; freed right after
+    size_t orderIndex_ = 0;  // its slot in the engine's object order
 };
 
 }  // namespace engine

@@ -78,7 +78,10 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     }
     MarkChanged();
     OnParentChanged();
-    if (go) go->UpdateActiveInHierarchy();
+    if (go) {
+        go->RefreshDestroying();
+        go->UpdateActiveInHierarchy();
+    }
 }
 
 Transform* Transform::root() const {

@@ -48,5 +48,5 @@ private:
     void OnAntiAddiction(const AntiAddictionResultModel& model);
     void ScheduleReminders();
 
-    int mLanguageHookId = 0;
+    int languageHookId_ = 0;
 };

@@ -23,10 +23,10 @@ public:
     void OnPressClose();
     void OnPressUpgrade();
 
-    const std::string& content() const { return mContent; }
-    const std::string& url() const { return mUrl; }
+    const std::string& content() const { return content_; }
+    const std::string& url() const { return url_; }
 
 private:
-    std::string mContent;
-    std::string mUrl;
+    std::string content_;
+    std::string url_;
 };

@@ -15,5 +15,5 @@ public:
     void Choose(bool likes);
 
 private:
-    std::function<void(bool)> mChooseCallback;
+    std::function<void(bool)> chooseCallback_;
 };

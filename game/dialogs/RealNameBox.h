@@ -19,7 +19,7 @@ public:
     static RealNameBox* instance();
 
     void Init(std::optional<TovuApplication::AntiAddictionResultModel> model);
-    const std::optional<TovuApplication::AntiAddictionResultModel>& model() const { return mModel; }
+    const std::optional<TovuApplication::AntiAddictionResultModel>& model() const { return model_; }
 
     void OnPressVerify();
     void OnPressQuit();
@@ -27,5 +27,5 @@ public:
 
 private:
     static RealNameBox* Open();
-    std::optional<TovuApplication::AntiAddictionResultModel> mModel;
+    std::optional<TovuApplication::AntiAddictionResultModel> model_;
 };

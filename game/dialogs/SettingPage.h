@@ -27,5 +27,5 @@ public:
     void Close();
 
 private:
-    std::function<void()> mCloseCallback;
+    std::function<void()> closeCallback_;
 };

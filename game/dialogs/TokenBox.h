@@ -19,7 +19,7 @@ public:
 
     void Show();
     void Hide();
-    bool visible() const { return mVisible; }
+    bool visible() const { return visible_; }
 
     engine::Transform* cccoinIconTransform() const;
     engine::Transform* ccgemIconTransform() const;
@@ -29,5 +29,5 @@ public:
 
 private:
     engine::Transform* Child(const char* name) const;
-    bool mVisible = true;
+    bool visible_ = true;
 };

@@ -27,5 +27,5 @@ public:
     void Attract();
 
 private:
-    std::vector<engine::Particle> mParticles;
+    std::vector<engine::Particle> particles_;
 };

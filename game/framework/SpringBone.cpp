@@ -18,11 +18,11 @@ void SpringBone::Start() {
     if (!tip) return;
     springLength_ = Vector3::Distance(transform()->position(), tip->position());
     currTipPos_ = prevTipPos_ = tip->position();
-    mReady = true;
+    ready_ = true;
 }
 
 void SpringBone::UpdateSpring() {
-    if (!mReady || !child || springLength_ <= 0.0f) return;
+    if (!ready_ || !child || springLength_ <= 0.0f) return;
     engine::Transform* t = transform();
     const Vector3 origin = t->position();
     const Vector3 rest = origin + t->TransformDirection(boneAxis).normalized() * springLength_;

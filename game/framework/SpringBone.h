@@ -40,7 +40,7 @@ private:
     float springLength_ = 0.0f;
     engine::Vector3 currTipPos_;
     engine::Vector3 prevTipPos_;
-    bool mReady = false;
+    bool ready_ = false;
 };
 
 // Runs its bones, in order, after every frame.

@@ -104,7 +104,9 @@ TEST_F(ReentryFixture, EngineTeardownWakesNothing) {
         Add(sleeper, "z");
         log.clear();
     }
-    EXPECT_TRUE(log.empty()) << ::testing::PrintToString(log);
+    // The child already heard OnDisable when its parent went inactive: it only
+    // hears OnDestroy; the sleeper never woke and hears nothing.
+    EXPECT_EQ(log, (std::vector<std::string>{"c:OnDestroy"}));
 }
 
 namespace {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -303,4 +305,144 @@ TEST_F(CoreFixture, HookThatRemovesItselfAndQuitsDoesNotHideTheNextHook) {
     engine.Step();
     EXPECT_EQ(quitHooks, 1);
     EXPECT_EQ(second, 1);
+}
+
+TEST_F(CoreFixture, HooksThatAddOrRemoveHooksWhileRunning) {
+    struct Case {
+        const char* what;
+        // Sets up hooks; returns the order they are expected to run in, over two frames.
+        std::function<std::vector<std::string>(Engine&, std::vector<std::string>&, std::vector<int>&)> arrange;
+    };
+    using Log = std::vector<std::string>;
+    using Ids = std::vector<int>;
+    auto at = Engine::HookPoint::FrameStart;
+    const Case cases[] = {
+        {"removes itself",
+         [at](Engine& e, Log& log, Ids& ids) {
+             ids.push_back(e.AddHook(at, [&e, &log, &ids] {
+                 log.push_back("a");
+                 e.RemoveHook(ids[0]);
+             }));
+             e.AddHook(at, [&log] { log.push_back("b"); });
+             return Log{"a", "b", "b"};
+         }},
+        {"removes the next one",
+         [at](Engine& e, Log& log, Ids& ids) {
+             e.AddHook(at, [&e, &log, &ids] {
+                 log.push_back("a");
+                 e.RemoveHook(ids[0]);
+             });
+             ids.push_back(e.AddHook(at, [&log] { log.push_back("b"); }));
+             e.AddHook(at, [&log] { log.push_back("c"); });
+             return Log{"a", "c", "a", "c"};
+         }},
+        {"removes an earlier one",
+         [at](Engine& e, Log& log, Ids& ids) {
+             ids.push_back(e.AddHook(at, [&log] { log.push_back("a"); }));
+             e.AddHook(at, [&e, &log, &ids] {
+                 log.push_back("b");
+                 e.RemoveHook(ids[0]);
+             });
+             return Log{"a", "b", "b"};
+         }},
+        {"adds hooks until the storage moves, then removes itself",
+         [at](Engine& e, Log& log, Ids& ids) {
+             ids.push_back(e.AddHook(at, [&e, &log, &ids] {
+                 // Captures that would dangle if this hook's function moved or died.
+                 std::string name = "a";
+                 for (int i = 0; i < 200; ++i) e.AddHook(Engine::HookPoint::EndOfFrame, [] {});
+                 e.RemoveHook(ids[0]);
+                 log.push_back(name);
+             }));
+             e.AddHook(at, [&log] { log.push_back("b"); });
+             return Log{"a", "b", "b"};
+         }},
+        {"adds one that runs in the same pass",
+         [at](Engine& e, Log& log, Ids& ids) {
+             ids.push_back(e.AddHook(at, [&e, &log, &ids, at] {
+                 log.push_back("a");
+                 e.RemoveHook(ids[0]);
+                 e.AddHook(at, [&log] { log.push_back("new"); });
+             }));
+             return Log{"a", "new", "new"};
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Engine inner{EngineOptions{0.02f}};
+        Log log;
+        Ids ids;
+        Log expected = c.arrange(inner, log, ids);
+        inner.RunFrames(2);
+        EXPECT_EQ(log, expected);
+    }
+}
+
+TEST_F(CoreFixture, ChildMovedOutOfADestroyedTreeInTheSameFrameSurvives) {
+    struct Case {
+        const char* what;
+        bool toOtherParent;
+        bool childAskedToo;  // the child was itself destroyed as well
+    };
+    const Case cases[] = {
+        {"to no parent", false, false},
+        {"to another parent", true, false},
+        {"destroyed itself too, to no parent", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameObject* parent = GameObject::Create("parent");
+        GameObject* child = GameObject::Create("child", parent->transform());
+        GameObject* grandchild = GameObject::Create("grandchild", child->transform());
+        auto* t = grandchild->AddComponent<Tracer>();
+        t->label = "g";
+        GameObject* other = GameObject::Create("other");
+        Ref<GameObject> parentRef(parent), childRef(child), grandchildRef(grandchild);
+        engine.Step();
+        trace.clear();
+        Object::Destroy(parent);
+        if (c.childAskedToo) Object::Destroy(child);
+        EXPECT_TRUE(child->IsDestroying());
+        EXPECT_TRUE(t->IsDestroying());
+        child->transform()->SetParent(c.toOtherParent ? other->transform() : nullptr);
+        EXPECT_EQ(child->IsDestroying(), c.childAskedToo);
+        EXPECT_EQ(t->IsDestroying(), c.childAskedToo);
+        engine.Step();
+        EXPECT_FALSE(parentRef);
+        EXPECT_EQ(static_cast<bool>(childRef), !c.childAskedToo);
+        EXPECT_EQ(static_cast<bool>(grandchildRef), !c.childAskedToo);
+        EXPECT_EQ(std::count(trace.begin(), trace.end(), "g:OnDestroy"), c.childAskedToo ? 1 : 0);
+        EXPECT_EQ(std::count(trace.begin(), trace.end(), "g:Update"), c.childAskedToo ? 0 : 1);
+        if (childRef) Object::DestroyImmediate(childRef.get());
+        Object::DestroyImmediate(other);
+    }
+}
+
+TEST_F(CoreFixture, ObjectMovedIntoADestroyedTreeGoesWithIt) {
+    GameObject* parent = GameObject::Create("parent");
+    GameObject* newcomer = GameObject::Create("newcomer");
+    Ref<GameObject> newcomerRef(newcomer);
+    Object::Destroy(parent);
+    newcomer->transform()->SetParent(parent->transform());
+    EXPECT_TRUE(newcomer->IsDestroying());
+    engine.Step();
+    EXPECT_FALSE(newcomerRef);
+}
+
+TEST_F(CoreFixture, ChildSparedBeforeItsFirstFrameStillStarts) {
+    GameObject* parent = GameObject::Create("parent");
+    GameObject* child = GameObject::Create("child", parent->transform());
+    child->AddComponent<Tracer>()->label = "c";
+    Ref<GameObject> childRef(child);
+    Object::Destroy(parent);
+    // Moved out between the frame's two start passes: the first one passed it over.
+    int hook = 0;
+    hook = engine.AddHook(Engine::HookPoint::FixedStep, [&] {
+        engine.RemoveHook(hook);
+        child->transform()->SetParent(nullptr);
+    });
+    trace.clear();
+    engine.Step();
+    EXPECT_EQ(trace, (std::vector<std::string>{"c:Start", "c:Update", "c:LateUpdate"}));
+    EXPECT_TRUE(childRef);
 }
