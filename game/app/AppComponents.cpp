@@ -15,10 +15,11 @@
 #include "dialogs/TokenBox.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "framework/Sound2D.h"
-#include "framework/SplashNode.h"
+#include "app/SplashNode.h"
 #include "services/AdManager.h"
 #include "services/MoreGameManager.h"
 #include "services/OnlineTime.h"
+#include "services/PaiLianHuoDongPanel.h"
 #include "services/SDKController.h"
 #include "services/ShareBox.h"
 
@@ -42,6 +43,7 @@ void RegisterAppComponents() {
     registry.Register<MoreGameManager>("MoreGameManager");
     registry.Register<OnlineTime>("OnlineTime");
     registry.Register<ShareBox>("ShareBox");
+    registry.Register<PaiLianHuoDongPanel>("PaiLianHuoDongPanel");
     registry.Register<Sound2D>("Sound2D");
     registry.Register<SplashNode>("SplashNode");
     // Last: its presence marks the whole set as registered.

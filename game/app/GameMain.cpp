@@ -2,6 +2,8 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "engine/core/Application.h"
 #include "engine/core/AssetPaths.h"
@@ -9,13 +11,44 @@
 #include "engine/scene/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/store/PlayerPrefs.h"
+#include "app/AdPlatformLink.h"
 #include "app/GameScenes.h"
+
+namespace {
+
+// Takes the game's own "--ad-platform URL" out of the flags (the rest go to
+// the engine's parser); an empty text when it is not given.
+std::string TakeAdPlatformFlag(std::vector<char*>& args, std::vector<std::string>& errors) {
+    std::string url;
+    for (size_t i = 1; i < args.size();) {
+        if (std::string(args[i]) != "--ad-platform") {
+            ++i;
+            continue;
+        }
+        if (i + 1 >= args.size()) {
+            errors.push_back("--ad-platform needs an address");
+            args.erase(args.begin() + static_cast<long>(i));
+            continue;
+        }
+        url = args[i + 1];
+        args.erase(args.begin() + static_cast<long>(i), args.begin() + static_cast<long>(i) + 2);
+    }
+    return url;
+}
+
+}  // namespace
 
 int RunGame(int argc, char** argv) {
     using namespace engine;
-    CommandLine cl = CommandLine::Parse(argc, argv);
+    std::vector<char*> args(argv, argv + argc);
+    std::vector<std::string> ownErrors;
+    const std::string adPlatformUrl = TakeAdPlatformFlag(args, ownErrors);
+    CommandLine cl = CommandLine::Parse(static_cast<int>(args.size()), args.data());
+    cl.errors.insert(cl.errors.end(), ownErrors.begin(), ownErrors.end());
+    static const char* kOwnUsage =
+        "  --ad-platform URL    the ad-platform server (default: the settings; \"embedded\" runs one in the game)\n";
     if (cl.help) {
-        std::printf("%s", CommandLine::Usage("moto").c_str());
+        std::printf("%s%s", CommandLine::Usage("moto").c_str(), kOwnUsage);
         return 0;
     }
     if (!cl.errors.empty()) {
@@ -36,6 +69,8 @@ int RunGame(int argc, char** argv) {
     }
     Debug::SetLogFile(data / "moto.log");
     PlayerPrefs::Open(data / "prefs.sqlite");
+    AdPlatformLink adPlatform;
+    adPlatform.Open(adPlatformUrl);
 
     int status = 0;
     {

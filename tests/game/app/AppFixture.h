@@ -18,7 +18,7 @@
 #include "engine/platform/CrashReport.h"
 #include "engine/platform/LocalNotifications.h"
 #include "engine/platform/SocialSignIn.h"
-#include "framework/SplashNode.h"
+#include "app/SplashNode.h"
 #include "game/GameFixtureBase.h"
 #include "game/config/SyntheticTables.h"
 #include "services/MoreGameManager.h"
