@@ -68,6 +68,7 @@ bool SplashNode::startEnabled() const {
 }
 
 void SplashNode::FillTexts() {
+    if (auto* health = ChildComponent<engine::Text>("healthTips")) health->text = GameManager::GetText(kHealthAdviceKey);
     for (engine::Text* text : GetComponentsInChildren<engine::Text>(false)) {
         const std::string& name = text->gameObject()->name;
         if (!name.empty() && name[0] == '@') text->text = GameManager::GetText(name);
@@ -84,6 +85,9 @@ void SplashNode::Show(std::function<void()> callback) {
     }
     mShown = true;
     mCallback = std::move(callback);
+    // Again now that the game state (and with it the language) is set up:
+    // the layout is created before the application object.
+    FillTexts();
 
     SetActive("kandorLogo", false);
     SetActive("taptapLogo", false);
@@ -119,7 +123,7 @@ void SplashNode::BuildSequence() {
     bool empty = true;
     if (PublishSettingData::NowChannelHasOrukLogo()) {
         if (engine::GameObject* node = Child("logoNode"))
-            tw::DOScale(node->transform(), kLogoScale, kLogoScaleDuration).SetUpdate(true).SetTarget(node);
+            tw::DOScale(node->transform(), kLogoScale, kLogoScaleDuration).SetTarget(node);
         sequence.AppendInterval(kLogoDelay);
         if (logoGroup) sequence.Append(tw::DOFade(logoGroup, 1.0f, kFade));
         sequence.AppendInterval(kLogoHold);
@@ -146,7 +150,7 @@ void SplashNode::BuildSequence() {
     sequence.AppendCallback([self] {
         if (SplashNode* splash = self.get()) splash->OnSequenceEnd();
     });
-    sequence.SetUpdate(true).SetTarget(gameObject());
+    sequence.SetTarget(gameObject());
 }
 
 void SplashNode::OnSequenceEnd() {
@@ -192,7 +196,5 @@ void SplashNode::SDKLoginResult(bool isSuccess) {
 
 void SplashNode::ShowConnecting(float) {
     engine::GameObject* tip = Child("connectingTip");
-    if (!tip) return;
-    tip->SetActive(true);
-    if (auto* text = tip->GetComponent<engine::Text>()) text->text = GameManager::GetText("@3105");
+    if (tip) tip->SetActive(true);
 }

@@ -22,6 +22,7 @@ class SplashNode : public engine::MonoBehaviour {
 public:
     static constexpr const char* kLayoutPath = "Scenes/SplashNode";
     static constexpr const char* kPrivacyKey = "privacy_popup";
+    static constexpr const char* kHealthAdviceKey = "@3104";
     static constexpr float kLogoScale = 1.06f;
     static constexpr float kLogoScaleDuration = 3.0f;
     static constexpr float kFade = 0.3f;

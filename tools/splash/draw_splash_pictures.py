@@ -204,6 +204,38 @@ def start_backdrop(w=360, h=640):
     return w, h, render(w, h, shade)
 
 
+def pill_button(top, bottom, rim, w=200, h=96):
+    """A glossy rounded button (nine-sliced by its .sprite.json border)."""
+
+    def shade(x, y):
+        p = (0.0, 0.0, 0.0, 0.0)
+        p = over(p, rim, cover(d_round_box(x, y, w / 2, h / 2, w / 2 - 1, h / 2 - 1, 34)))
+        p = over(p, mix(top, bottom, clamp(y / h)), cover(d_round_box(x, y, w / 2, h / 2 - 4, w / 2 - 6, h / 2 - 9, 28)))
+        gloss = d_round_box(x, y, w / 2, h * 0.3, w / 2 - 18, h * 0.12, 14)
+        p = over(p, (1.0, 1.0, 1.0), 0.28 * cover(gloss, 3.0))
+        return p
+
+    return w, h, render(w, h, shade)
+
+
+def dialog_frame(w=160, h=160):
+    """A cream panel with a warm rim (nine-sliced)."""
+
+    def shade(x, y):
+        p = (0.0, 0.0, 0.0, 0.0)
+        p = over(p, (0.85, 0.45, 0.2), cover(d_round_box(x, y, w / 2, h / 2, w / 2 - 1, h / 2 - 1, 40)))
+        p = over(p, mix((1.0, 0.97, 0.9), (0.98, 0.9, 0.78), clamp(y / h)),
+                 cover(d_round_box(x, y, w / 2, h / 2, w / 2 - 8, h / 2 - 8, 32)))
+        return p
+
+    return w, h, render(w, h, shade)
+
+
+def write_sprite_settings(path, border):
+    with open(path, "w", encoding="utf-8") as f:
+        f.write('{"border": [%d, %d, %d, %d]}\n' % tuple(border))
+
+
 def main():
     root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "..")
     out = os.path.join(root, "assets", "UI", "Textures")
@@ -211,10 +243,18 @@ def main():
     pictures = {
         "nimbraLogo": nimbra_logo, "lumettaLogo": lumetta_logo, "kandorLogo": kandor_logo,
         "taptapLogo": account_logo, "ageBadge": age_badge, "startBackdrop": start_backdrop,
+        "buttonYellow": lambda: pill_button((1.0, 0.86, 0.3), (1.0, 0.58, 0.12), (0.6, 0.28, 0.05)),
+        "buttonGreen": lambda: pill_button((0.45, 0.88, 0.4), (0.15, 0.62, 0.25), (0.06, 0.35, 0.12)),
+        "buttonGray": lambda: pill_button((0.78, 0.78, 0.8), (0.55, 0.56, 0.6), (0.3, 0.3, 0.34)),
+        "dialogFrame": dialog_frame,
     }
+    sliced = {"buttonYellow": (40, 40, 40, 40), "buttonGreen": (40, 40, 40, 40), "buttonGray": (40, 40, 40, 40),
+              "dialogFrame": (48, 48, 48, 48)}
     for name, draw in pictures.items():
         w, h, rows = draw()
         write_png(os.path.join(out, name + ".png"), w, h, rows)
+        if name in sliced:
+            write_sprite_settings(os.path.join(out, name + ".sprite.json"), sliced[name])
         print(f"UI/Textures/{name}: {w}x{h}")
 
 

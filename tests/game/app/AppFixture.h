@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/AppComponents.h"
+#include "app/GameScenes.h"
 #include "base/EventController.h"
 #include "app/GameApplication.h"
 #include "data/config/PublishSettingData.h"
@@ -67,7 +68,7 @@ protected:
 
     // The first scene as the game builds it: the splash, then the application.
     GameApplication* StartApplication() {
-        engine::GameObject::Create("SplashNode")->AddComponent<SplashNode>();
+        InstantiateSplash();
         return engine::GameObject::Create("GameApplication")->AddComponent<GameApplication>();
     }
 };
