@@ -41,7 +41,6 @@ bool PrivacyChannel(ChannelType type) {
 void SplashNode::Awake() {
     EventController::sdkLoginResultEvent().Add(this, &SplashNode::SDKLoginResult);
     SDKController::loginRetryEvent().Add(this, &SplashNode::ShowConnecting);
-    FillTexts();
 }
 
 void SplashNode::OnDestroy() {
@@ -85,8 +84,9 @@ void SplashNode::Show(std::function<void()> callback) {
     }
     mShown = true;
     mCallback = std::move(callback);
-    // Again now that the game state (and with it the language) is set up:
-    // the layout is created before the application object.
+    // Here rather than at creation: the layout is made before the application
+    // object, and reading a text then would load the string table before the
+    // language hook is in place.
     FillTexts();
 
     SetActive("kandorLogo", false);

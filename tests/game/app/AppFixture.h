@@ -42,7 +42,7 @@ protected:
                                                               {"@90003", "Day four"}}));
         PublishSettingData::SetForTests(PublishSettingSO{});
         engine_ = std::make_unique<engine::Engine>(engine::EngineOptions{1.0f / 60.0f, 7});
-        RegisterAppComponents();
+        RegisterGameScenes();
     }
 
     void TearDown() override {
