@@ -24,6 +24,8 @@
 #include "services/ShareBox.h"
 
 void RegisterAppComponents() {
+    // The lower layers reach the platform through the application singleton.
+    GameApplication::InstallAsPlatformBridge();
     auto& registry = engine::ComponentRegistry::Instance();
     if (registry.IsRegistered("GameApplication")) return;
     registry.Register<TovuApplicationStandaloneImp>("TovuApplicationStandaloneImp");

@@ -19,6 +19,8 @@ public:
     static GameApplication* Instance();
     // The singleton when one is alive, without creating it.
     static GameApplication* Existing();
+    // Hands the singleton to the lower layers as their application bridge.
+    static void InstallAsPlatformBridge();
 
     // The start button: banner, then the first game scene.
     void EnterGameScene();

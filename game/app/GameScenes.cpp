@@ -7,18 +7,11 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/physics/PhysicsComponents.h"
-#include "engine/render/RenderComponents.h"
-#include "engine/render/Window.h"
-#include "engine/ui/UiRegistration.h"
 #include "framework/FrameworkComponents.h"
 #include "app/SplashNode.h"
 
 void RegisterGameScenes() {
-    // Engine component types first: layouts name them.
-    engine::RegisterUiComponents();
-    engine::RegisterPhysicsComponents();
-    engine::RegisterRenderComponents();
+    // The engine's own component types are registered by engine::Run.
     RegisterFrameworkScenes();
     RegisterAppComponents();
     // The first scene: the splash, then the application object whose
@@ -51,13 +44,3 @@ SplashNode* InstantiateSplash() {
 }
 
 void StartFirstScene() { engine::SceneManager::LoadScene("Launch"); }
-
-bool RunWindowed(engine::Engine& engine, const engine::CommandLine& cl, int& status) {
-    engine::WindowOptions options;
-    options.width = cl.width;
-    options.height = cl.height;
-    options.frames = cl.frames;
-    options.seconds = cl.seconds;
-    options.screenshot = cl.screenshot;
-    return engine::RunWindow(engine, options, status);
-}

@@ -1,6 +1,8 @@
 #pragma once
-#include "engine/core/CommandLine.h"
-#include "engine/scene/Engine.h"
+
+namespace engine {
+class GameObject;
+}
 
 // Registers every scene of the game with the engine.
 void RegisterGameScenes();
@@ -14,5 +16,3 @@ engine::GameObject* InstantiateLayout(const char* path);
 SplashNode* InstantiateSplash();
 // Loads the first scene (the one holding the splash and the application object).
 void StartFirstScene();
-// Runs the loop in a window; false when no window can be opened.
-bool RunWindowed(engine::Engine& engine, const engine::CommandLine& cl, int& status);

@@ -1,7 +1,7 @@
 #pragma once
 #include <optional>
 
-#include "app/TovuApplication.h"
+#include "base/TovuApplication.h"
 #include "engine/scene/MonoBehaviour.h"
 
 // The real-name and anti-addiction dialog. One is open at a time.

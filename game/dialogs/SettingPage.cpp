@@ -1,6 +1,7 @@
 #include "dialogs/SettingPage.h"
 
-#include "app/GameApplication.h"
+#include "base/ChannelGroups.h"
+#include "base/PlatformBridge.h"
 #include "data/config/PublishSettingData.h"
 #include "engine/scene/GameObject.h"
 #include "engine/core/Log.h"
@@ -12,11 +13,14 @@ SettingPage* SettingPage::Create(engine::Transform* parent, std::function<void()
     return page;
 }
 
-bool SettingPage::showsOwnAgreements() const { return GameApplication::Instance()->myselfChannel(); }
+bool SettingPage::showsOwnAgreements() const {
+    const TovuApplication* bridge = PlatformBridge::Instance();
+    return bridge && ChannelGroups::IsMyselfChannel(bridge->channel());
+}
 
 bool SettingPage::versionLabelReactsToTaps() const {
     return PublishSettingData::channelType() == ChannelType::None &&
-           GameApplication::Instance()->GetRemoteBool("cheating", false);
+           PlatformBridge::Instance() && PlatformBridge::Instance()->GetRemoteBool("cheating", false);
 }
 
 void SettingPage::Close() {

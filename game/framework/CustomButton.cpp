@@ -1,6 +1,7 @@
 #include "framework/CustomButton.h"
 
-#include "app/GameApplication.h"
+#include "base/PlatformBridge.h"
+#include "base/TovuApplication.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
@@ -10,7 +11,7 @@
 
 namespace {
 void Haptic(TovuApplication::TapticImpactType type) {
-    if (GameApplication* app = GameApplication::Existing()) app->TapticImpact(type);
+    if (TovuApplication* bridge = PlatformBridge::Existing()) bridge->TapticImpact(type);
 }
 }  // namespace
 

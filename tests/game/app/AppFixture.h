@@ -8,9 +8,11 @@
 #include "app/GameScenes.h"
 #include "base/EventController.h"
 #include "app/GameApplication.h"
+#include "base/PlatformBridge.h"
 #include "data/config/PublishSettingData.h"
 #include "data/state/GameManager.h"
 #include "engine/core/Application.h"
+#include "engine/run/EngineAreas.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/core/Log.h"
@@ -42,6 +44,7 @@ protected:
                                                               {"@90003", "Day four"}}));
         PublishSettingData::SetForTests(PublishSettingSO{});
         engine_ = std::make_unique<engine::Engine>(engine::EngineOptions{1.0f / 60.0f, 7});
+        engine::RegisterEngineAreas();
         RegisterGameScenes();
     }
 
@@ -56,6 +59,7 @@ protected:
     static void ResetProcessState() {
         GameManager::ResetForTests();
         EventController::ClearForTests();
+        PlatformBridge::ResetForTests();
         MoreGameManager::ResetForTests();
         engine::Analytics::ResetForTests();
         engine::CrashReport::ResetForTests();

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "AppFixture.h"
-#include "app/NativeMessage.h"
+#include "base/NativeMessage.h"
 
 namespace {
 

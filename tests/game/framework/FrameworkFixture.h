@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/GameApplication.h"
+#include "base/PlatformBridge.h"
 #include "data/config/PublishSettingData.h"
 #include "data/state/GameManager.h"
 #include "engine/core/Application.h"
@@ -101,6 +102,7 @@ protected:
     static void ResetProcessState() {
         GameManager::ResetForTests();
         GameManager::ResetFrameworkStateForTests();
+        PlatformBridge::ResetForTests();
         Sound2D::ResetForTests();
         SampleSound2D::ResetForTests();
         SampleSound2D::OnKey2Audio() = nullptr;

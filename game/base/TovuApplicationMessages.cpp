@@ -1,9 +1,9 @@
 // Native messages: the native side calls these by name on the object
 // "__tovuapplication__". Arguments are read strictly; a malformed one is
 // logged and the message dropped before it touches the store or any event.
-#include "app/NativeMessage.h"
+#include "base/NativeMessage.h"
 #include "base/SDKControllerBase.h"
-#include "app/TovuApplication.h"
+#include "base/TovuApplication.h"
 #include "engine/core/Log.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/audio/AudioListener.h"

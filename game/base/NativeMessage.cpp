@@ -1,4 +1,4 @@
-#include "app/NativeMessage.h"
+#include "base/NativeMessage.h"
 
 #include <charconv>
 

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/BridgeServices.h"
 #include "engine/scene/Event.h"
 #include "engine/core/Json.h"
 #include "engine/scene/MonoBehaviour.h"
@@ -17,15 +18,20 @@
 // virtual operations that an implementation overrides; results come back
 // through callbacks, through the events below, or through native messages:
 // calls by method name on the persistent object "__tovuapplication__".
+// The bridge is a facade: each operation is handed to one of the services
+// (ads, purchases, analytics, haptics, real-name checks, notifications,
+// leaderboards, social sign-in, the host shell, the build identity) that the
+// implementation in force was built with.
 class TovuApplication : public engine::MonoBehaviour {
 public:
+    ~TovuApplication() override;
     static constexpr const char* kObjectName = "__tovuapplication__";
     // Values packed into one native-message argument are joined by this.
     static constexpr std::string_view kMessageSeparator = "#%#";
     // Reminder texts hold their variants joined by this.
     static constexpr std::string_view kVariantSeparator = "|||";
-    // Key of the cross-promotion service.
-    static constexpr std::string_view kMoreGameApiKey = "Tq7Lm2Vx9Kc4Rb8Zn1Hd6Wf3Ys5Pj0Ga7Ue2Xk4N";
+    // Where the play-time tracker keeps the total over all runs.
+    static constexpr const char* kTotalOnlineTimeKey = "_tovu_total_online_time_";
 
     enum class Channel : int {
         none = 0,
@@ -155,69 +161,80 @@ public:
     // resets the remote flags, syncs the products, survives scene loads.
     void Awake() override;
 
-    // Platform operations.
+    // Platform operations. Each hands its work to one service of the set the
+    // composition root chose for the build (see BridgeServices).
     virtual void DisableAds();
-    virtual void ManuallyInitializeAds(AdsType adsType) = 0;
-    virtual void ShowBanner(bool isTop, const std::string& tag) = 0;
-    virtual void ShowBanner(bool isTop) = 0;
-    virtual void HideBanner() = 0;
-    virtual bool IsBannerVisible() = 0;
-    virtual int GetBannerHeight() = 0;
-    virtual void ShowInterstitialAd(Completed completed) = 0;
-    virtual void ShowInterstitialAd() = 0;
-    virtual void ShowInterstitialAdForTag(const std::string& tag, Completed completed) = 0;
-    virtual void ShowInterstitialAdForTag(const std::string& tag) = 0;
-    virtual bool IsInterstitialAdAvailable() = 0;
-    virtual bool IsInterstitialAdAvailableForTag(const std::string& tag) = 0;
-    virtual void ShowIncentivizedAd(RewardCompleted completed, float maxWaitingtimeForRewards) = 0;
-    virtual void ShowIncentivizedAd(RewardCompleted completed) = 0;
+    virtual void ManuallyInitializeAds(AdsType adsType);
+    virtual void ShowBanner(bool isTop, const std::string& tag);
+    virtual void ShowBanner(bool isTop);
+    virtual void HideBanner();
+    virtual bool IsBannerVisible();
+    virtual int GetBannerHeight();
+    virtual void ShowInterstitialAd(Completed completed);
+    // Shows one when one is available.
+    virtual void ShowInterstitialAd();
+    virtual void ShowInterstitialAdForTag(const std::string& tag, Completed completed);
+    // Shows one for `tag` when one is available.
+    virtual void ShowInterstitialAdForTag(const std::string& tag);
+    virtual bool IsInterstitialAdAvailable();
+    virtual bool IsInterstitialAdAvailableForTag(const std::string& tag);
+    virtual void ShowIncentivizedAd(RewardCompleted completed, float maxWaitingtimeForRewards);
+    virtual void ShowIncentivizedAd(RewardCompleted completed);
     virtual void ShowIncentivizedAdForTag(const std::string& tag, RewardCompleted completed,
-                                          float maxWaitingtimeForRewards) = 0;
-    virtual void ShowIncentivizedAdForTag(const std::string& tag, RewardCompleted completed) = 0;
-    virtual bool IsIncentivizedAdAvailable() = 0;
-    virtual bool IsIncentivizedAdAvailableForTag(const std::string& tag) = 0;
-    virtual bool IsNativeAdReady() = 0;
-    virtual void ShowNativeAd(int pixelY) = 0;
-    virtual void SendEmail(const std::string& subject, const std::string& recipients, const std::string& emailBody) = 0;
-    virtual void SetKeyValue2NativeCode(const std::string& key, const std::string& value) = 0;
-    virtual void QuitApp() = 0;
-    virtual void RateByUrl() = 0;
-    virtual void RateInGame() = 0;
-    virtual bool CanRateInGame() = 0;
-    virtual void TapticImpact(TapticImpactType type) = 0;
-    virtual void Share(const std::string& text, const std::string& imagePath) = 0;
-    virtual bool IapCanBuy() = 0;
-    virtual void SyncNetIapProducts() = 0;
-    virtual void IapBuy(const std::string& productIdentifier, PurchaseCallback callback) = 0;
-    virtual void IapRestore(RestoreCallback callback) = 0;
-    virtual void AnalyticsCustomWithEventToken(const std::string& eventName, const std::string& eventToken) = 0;
-    virtual void AnalyticsCustom(const std::string& eventName, const engine::Json& values) = 0;
-    virtual void AnalyticsCustom(const std::string& eventName, const std::string& key, const engine::Json& value) = 0;
-    virtual void AnalyticsCustom(const std::string& eventName) = 0;
+                                          float maxWaitingtimeForRewards);
+    virtual void ShowIncentivizedAdForTag(const std::string& tag, RewardCompleted completed);
+    virtual bool IsIncentivizedAdAvailable();
+    virtual bool IsIncentivizedAdAvailableForTag(const std::string& tag);
+    virtual bool IsNativeAdReady();
+    virtual void ShowNativeAd(int pixelY);
+    virtual void SendEmail(const std::string& subject, const std::string& recipients, const std::string& emailBody);
+    virtual void SetKeyValue2NativeCode(const std::string& key, const std::string& value);
+    virtual void QuitApp();
+    virtual void RateByUrl();
+    virtual void RateInGame();
+    virtual bool CanRateInGame();
+    virtual void TapticImpact(TapticImpactType type);
+    virtual void Share(const std::string& text, const std::string& imagePath);
+    virtual bool IapCanBuy();
+    virtual void SyncNetIapProducts();
+    virtual void IapBuy(const std::string& productIdentifier, PurchaseCallback callback);
+    virtual void IapRestore(RestoreCallback callback);
+    virtual void AnalyticsCustomWithEventToken(const std::string& eventName, const std::string& eventToken);
+    virtual void AnalyticsCustom(const std::string& eventName, const engine::Json& values);
+    virtual void AnalyticsCustom(const std::string& eventName, const std::string& key, const engine::Json& value);
+    virtual void AnalyticsCustom(const std::string& eventName);
     virtual void InitAvidlyAdConfigWithGameAccountId(const std::string& gameAccountId, bool completeTask, bool isPaid,
-                                                     Completed callback) = 0;
-    virtual StringMap GetAvidlyAdConfigWithPlacementID(const std::string& placementID) = 0;
-    virtual void DealRealNameVerified(RealNameCallback callback) = 0;
-    virtual void GetRealNameVerifiedInfo() = 0;
-    virtual void RegisterAntiAddictionService() = 0;
-    virtual void RegisterLocalNotification() = 0;
-    virtual void AddLocalNotification(const std::string& notifiText, float waitSecond) = 0;
-    virtual void ClearAllLocalNotifications() = 0;
-    virtual bool leaderboardSupported() const { return false; }
+                                                     Completed callback);
+    virtual StringMap GetAvidlyAdConfigWithPlacementID(const std::string& placementID);
+    virtual void DealRealNameVerified(RealNameCallback callback);
+    virtual void GetRealNameVerifiedInfo();
+    virtual void RegisterAntiAddictionService();
+    virtual void RegisterLocalNotification();
+    virtual void AddLocalNotification(const std::string& notifiText, float waitSecond);
+    virtual void ClearAllLocalNotifications();
+    virtual bool leaderboardSupported() const;
     virtual void ReportScoreToLeaderboard(int64_t score, const std::string& boardId);
     virtual bool ShowLeaderboard();
-    virtual Channel channel() const = 0;
-    virtual std::string appTag() const = 0;
-    virtual std::string udid() const = 0;
+    virtual Channel channel() const;
+    virtual std::string appTag() const;
+    virtual std::string udid() const;
     virtual void Login();
-    virtual bool FacebookHasAuthorized() const = 0;
-    virtual std::string FacebookUserId() const = 0;
-    virtual void FacebookLogin(FacebookCallback callback) = 0;
-    virtual void FacebookLogout() = 0;
-    virtual bool appTrackingTransparencyEnable() const { return true; }
+    virtual bool FacebookHasAuthorized() const;
+    virtual std::string FacebookUserId() const;
+    virtual void FacebookLogin(FacebookCallback callback);
+    virtual void FacebookLogout();
+    virtual bool appTrackingTransparencyEnable() const;
+
+    // The services behind the operations.
+    const BridgeServices& services() const { return mServices; }
+    // Swaps in the filled slots of `services` (tests hand in doubles); an
+    // empty slot keeps the service it had.
+    void ReplaceServices(BridgeServices services);
 
     // Shared services.
-    bool AdsDisable() const;
+    bool AdsDisable() const { return AdsDisabledInStore(); }
+    // The stored ad-removal switch, for the services that honour it.
+    static bool AdsDisabledInStore();
     void SetAdsDisable(bool disabled);  // saves the store
     std::string ChannelProfilePath() const;
     float TotalOnlineTime() const;
@@ -266,6 +283,17 @@ public:
     // The native-message names, in the order they are registered.
     static const std::vector<std::string>& NativeMessageNames();
 
+protected:
+    // A complete set of services; an empty slot is logged and left empty.
+    explicit TovuApplication(BridgeServices services);
+
+    // The creation step's companions on the bridge object: the cross-promotion
+    // manager (set up with its key and the channel), the sound player and the
+    // play-time tracker. The implementation in force adds them.
+    virtual void AddCompanionComponents() {}
+
 private:
     void RegisterNativeMessages();
+
+    BridgeServices mServices;
 };

@@ -1,4 +1,4 @@
-#include "app/TovuApplication.h"
+#include "base/TovuApplication.h"
 
 #include <array>
 #include <filesystem>
@@ -12,10 +12,17 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/store/PlayerPrefs.h"
-#include "engine/platform/SocialSignIn.h"
-#include "framework/Sound2D.h"
-#include "services/MoreGameManager.h"
-#include "services/OnlineTime.h"
+#include "base/AdService.h"
+#include "base/AnalyticsService.h"
+#include "base/AppShellService.h"
+#include "base/BuildIdentity.h"
+#include "base/HapticsService.h"
+#include "base/LeaderboardService.h"
+#include "base/NotificationService.h"
+#include "base/PlayTimeSource.h"
+#include "base/PurchaseService.h"
+#include "base/RealNameService.h"
+#include "base/SocialSignInService.h"
 
 namespace {
 
@@ -43,6 +50,28 @@ const engine::Json* RemoteValue(const std::optional<engine::Json>& document, con
 
 }  // namespace
 
+TovuApplication::TovuApplication(BridgeServices services) : mServices(std::move(services)) {
+    if (!mServices.complete()) engine::Debug::LogError("TovuApplication: the platform service set has empty slots");
+}
+
+TovuApplication::~TovuApplication() = default;
+
+void TovuApplication::ReplaceServices(BridgeServices services) {
+    const auto take = [](auto& slot, auto& incoming) {
+        if (incoming) slot = std::move(incoming);
+    };
+    take(mServices.ads, services.ads);
+    take(mServices.purchases, services.purchases);
+    take(mServices.analytics, services.analytics);
+    take(mServices.haptics, services.haptics);
+    take(mServices.realName, services.realName);
+    take(mServices.notifications, services.notifications);
+    take(mServices.leaderboards, services.leaderboards);
+    take(mServices.socialSignIn, services.socialSignIn);
+    take(mServices.shell, services.shell);
+    take(mServices.identity, services.identity);
+}
+
 std::string_view TovuApplication::ChannelName(Channel channel) {
     const auto i = static_cast<size_t>(channel);
     return i < kChannelNames.size() ? kChannelNames[i] : std::string_view{};
@@ -62,10 +91,7 @@ std::string_view TovuApplication::AdsTypeName(AdsType type) {
 void TovuApplication::Awake() {
     gameObject()->name = kObjectName;
     mIsTapticImpactOpened = SDKControllerBase::GetInt(kTapticKey, 1) == 1;
-    gameObject()->AddComponent<MoreGameManager>();
-    MoreGameManager::Setup(std::string(kMoreGameApiKey), std::string(ChannelName(channel())));
-    gameObject()->AddComponent<Sound2D>();
-    gameObject()->AddComponent<OnlineTime>();
+    AddCompanionComponents();
     CanIapByRemote = true;
     CanAdsByRemote = true;
     mRemoteParamsCountryCode.clear();
@@ -74,26 +100,7 @@ void TovuApplication::Awake() {
     engine::Object::DontDestroyOnLoad(gameObject());
 }
 
-void TovuApplication::DisableAds() {
-    SetAdsDisable(true);
-    HideBanner();
-}
-
-void TovuApplication::ReportScoreToLeaderboard(int64_t score, const std::string& boardId) {
-    if (leaderboardSupported() && engine::SocialSignIn::authenticated()) engine::SocialSignIn::ReportScore(score, boardId);
-}
-
-bool TovuApplication::ShowLeaderboard() {
-    if (!leaderboardSupported() || !engine::SocialSignIn::authenticated()) return false;
-    engine::SocialSignIn::ShowLeaderboard();
-    return true;
-}
-
-void TovuApplication::Login() {
-    engine::SocialSignIn::Authenticate([](bool, const std::string&) {});
-}
-
-bool TovuApplication::AdsDisable() const { return SDKControllerBase::GetInt(kAdsDisableKey, 0) != 0; }
+bool TovuApplication::AdsDisabledInStore() { return SDKControllerBase::GetInt(kAdsDisableKey, 0) != 0; }
 
 void TovuApplication::SetAdsDisable(bool disabled) {
     SDKControllerBase::SetInt(kAdsDisableKey, disabled ? 1 : 0);
@@ -107,9 +114,9 @@ std::string TovuApplication::ChannelProfilePath() const {
 }
 
 float TovuApplication::TotalOnlineTime() const {
-    if (const OnlineTime* tracker = gameObject() ? gameObject()->GetComponent<OnlineTime>() : nullptr)
+    if (const PlayTimeSource* tracker = gameObject() ? gameObject()->GetComponent<PlayTimeSource>() : nullptr)
         return tracker->TotalOnlineTime();
-    return SDKControllerBase::GetFloat(OnlineTime::kTotalOnlineTimeKey, 0.0f);
+    return SDKControllerBase::GetFloat(kTotalOnlineTimeKey, 0.0f);
 }
 
 void TovuApplication::SetTapticImpactOpened(bool opened) {
