@@ -31,7 +31,7 @@ public:
     // The points in world space.
     std::vector<Vector3> WorldPositions() const;
 
-    void Deserialize(const Json& fields, PrefabReader& reader) override;
+    static void Declare(ComponentDecl<LineRenderer>& d);
 
 private:
     std::vector<Vector3> positions_;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/graphics/MaterialField.h"
+#include "engine/scene/ComponentDecl.h"
 #include "engine/scene/GameObject.h"
 #include "engine/graphics/MeshFilter.h"
 #include "engine/scene/PrefabReader.h"
@@ -60,22 +62,28 @@ Bounds MeshRenderer::bounds() const {
     return out;
 }
 
-void MeshRenderer::Deserialize(const Json& f, PrefabReader& reader) {
-    if (f.contains("material")) {
-        const Json& m = f["material"];
-        if (m.is_string()) {
-            if (auto mat = Material::Load(m.get<std::string>())) SetSharedMaterial(std::move(mat));
-        } else if (m.is_object()) {
-            SetSharedMaterial(Material::FromJson(m, reader.source()));
-        } else {
-            reader.Warn("MeshRenderer \"material\" must be a path or an object");
-        }
-    }
-    if (f.contains("castShadows") && f["castShadows"].is_boolean())
-        shadowCastingMode = f["castShadows"].get<bool>() ? ShadowCastingMode::On : ShadowCastingMode::Off;
-    if (f.contains("receiveShadows") && f["receiveShadows"].is_boolean()) receiveShadows = f["receiveShadows"].get<bool>();
-    if (f.contains("sortingOrder") && f["sortingOrder"].is_number_integer()) sortingOrder = f["sortingOrder"].get<int>();
-    if (f.contains("enabled") && f["enabled"].is_boolean()) SetEnabled(f["enabled"].get<bool>());
+void MeshRenderer::Declare(ComponentDecl<MeshRenderer>& d) {
+    d.Name("MeshRenderer")
+        .Custom(
+            "material",
+            [](MeshRenderer& r, const Json& j, PrefabReader& reader) {
+                if (j.is_string()) {
+                    if (auto mat = Material::Load(j.get<std::string>())) r.SetSharedMaterial(std::move(mat));
+                    return true;
+                }
+                if (!j.is_object()) return false;
+                r.SetSharedMaterial(Material::FromJson(j, reader.source()));
+                return true;
+            },
+            [](const MeshRenderer& r, const FieldText& t) {
+                return FieldCodec<std::shared_ptr<Material>>::Text(r.sharedMaterial(), t);
+            })
+        .Property(
+            "castShadows", [](const MeshRenderer& r) { return r.shadowCastingMode != ShadowCastingMode::Off; },
+            [](MeshRenderer& r, bool on) { r.shadowCastingMode = on ? ShadowCastingMode::On : ShadowCastingMode::Off; })
+        .Field("receiveShadows", &MeshRenderer::receiveShadows)
+        .Field("sortingOrder", &MeshRenderer::sortingOrder)
+        .Base<Behaviour>();
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/graphics/TrailRenderer.h"
 
+#include "engine/graphics/MaterialField.h"
+#include "engine/scene/ComponentDecl.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/PrefabReader.h"
@@ -25,21 +27,19 @@ void TrailRenderer::LateUpdate() {
     if (autodestruct && !emitting && points_.empty() && gameObject()) Object::Destroy(gameObject());
 }
 
-void TrailRenderer::Deserialize(const Json& f, PrefabReader& reader) {
-    auto num = [&](const char* key, float& out) {
-        if (f.contains(key) && f[key].is_number()) out = f[key].get<float>();
-    };
-    num("time", time);
-    num("minVertexDistance", minVertexDistance);
-    num("startWidth", startWidth);
-    num("endWidth", endWidth);
-    num("widthMultiplier", widthMultiplier);
-    if (f.contains("startColor")) startColor = reader.ReadColor(f["startColor"]);
-    if (f.contains("endColor")) endColor = reader.ReadColor(f["endColor"]);
-    if (f.contains("emitting") && f["emitting"].is_boolean()) emitting = f["emitting"].get<bool>();
-    if (f.contains("autodestruct") && f["autodestruct"].is_boolean()) autodestruct = f["autodestruct"].get<bool>();
-    if (f.contains("material")) Material::ReadField(f["material"], reader.source(), sharedMaterial);
-    if (f.contains("enabled") && f["enabled"].is_boolean()) SetEnabled(f["enabled"].get<bool>());
+void TrailRenderer::Declare(ComponentDecl<TrailRenderer>& d) {
+    d.Name("TrailRenderer")
+        .Field("time", &TrailRenderer::time)
+        .Field("minVertexDistance", &TrailRenderer::minVertexDistance)
+        .Field("startWidth", &TrailRenderer::startWidth)
+        .Field("endWidth", &TrailRenderer::endWidth)
+        .Field("widthMultiplier", &TrailRenderer::widthMultiplier)
+        .Field("startColor", &TrailRenderer::startColor)
+        .Field("endColor", &TrailRenderer::endColor)
+        .Field("emitting", &TrailRenderer::emitting)
+        .Field("autodestruct", &TrailRenderer::autodestruct)
+        .Field("material", &TrailRenderer::sharedMaterial)
+        .Base<Behaviour>();
 }
 
 }  // namespace engine

@@ -37,7 +37,7 @@ public:
 
     void OnEnable() override;
     void LateUpdate() override;
-    void Deserialize(const Json& fields, PrefabReader& reader) override;
+    static void Declare(ComponentDecl<TrailRenderer>& d);
 
 private:
     std::deque<Point> points_;

@@ -82,7 +82,7 @@ void GameApplication::Awake() {
     TovuApplicationImp::Awake();
 
     Step(3, "language hook");
-    mLanguageHookId = ConfigManager::onLanguageConvert().Add(&GameApplication::ConvertLanguage);
+    languageHookId_ = ConfigManager::onLanguageConvert().Add(&GameApplication::ConvertLanguage);
 
     Step(4, "frame rate 60");
     engine::Application::SetTargetFrameRate(60);
@@ -192,7 +192,7 @@ void GameApplication::ScheduleReminders() {
 void GameApplication::OnApplicationQuit() { engine::PlayerPrefs::Save(); }
 
 void GameApplication::OnDestroy() {
-    if (mLanguageHookId) ConfigManager::onLanguageConvert().Remove(mLanguageHookId);
-    mLanguageHookId = 0;
+    if (languageHookId_) ConfigManager::onLanguageConvert().Remove(languageHookId_);
+    languageHookId_ = 0;
     if (Singleton().get() == this) Singleton() = nullptr;
 }

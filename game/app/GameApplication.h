@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/scene/ComponentDecl.h"
 #include <optional>
 #include <string>
 
@@ -9,6 +10,8 @@
 // singleton through which the game reaches the application bridge.
 class GameApplication : public TovuApplicationImp {
 public:
+    static void Declare(engine::ComponentDecl<GameApplication>& d) { d.Name("GameApplication").Base<engine::MonoBehaviour>(); }
+
     // Name of the first game scene; empty: no splash, no scene switch.
     static std::string& StartupScene();
     // The language the configuration tables asked for, recorded when no
@@ -43,5 +46,5 @@ private:
     void OnAntiAddiction(const AntiAddictionResultModel& model);
     void ScheduleReminders();
 
-    int mLanguageHookId = 0;
+    int languageHookId_ = 0;
 };

@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "engine/scene/ComponentDecl.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/MonoBehaviour.h"
 #include "engine/scene/Ref.h"
@@ -20,6 +21,8 @@ class Text;
 // and the start button is enabled exactly while the login result is true.
 class SplashNode : public engine::MonoBehaviour {
 public:
+    static void Declare(engine::ComponentDecl<SplashNode>& d) { d.Name("SplashNode").Base<engine::MonoBehaviour>(); }
+
     static constexpr const char* kLayoutPath = "Scenes/SplashNode";
     static constexpr const char* kPrivacyKey = "privacy_popup";
     static constexpr const char* kHealthAdviceKey = "@3104";

@@ -1,5 +1,6 @@
 #pragma once
 #include "base/TovuApplication.h"
+#include "engine/scene/ComponentDecl.h"
 
 // The bridge without a native platform, built with the standalone services:
 // ads are simulated (available half of the time, rewarded ads always reward),
@@ -8,6 +9,8 @@
 // log line.
 class TovuApplicationStandaloneImp : public TovuApplication {
 public:
+    static void Declare(engine::ComponentDecl<TovuApplicationStandaloneImp>& d) { d.Name("TovuApplicationStandaloneImp").Base<engine::MonoBehaviour>(); }
+
     TovuApplicationStandaloneImp();
 
 protected:

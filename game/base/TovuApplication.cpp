@@ -50,8 +50,8 @@ const engine::Json* RemoteValue(const std::optional<engine::Json>& document, con
 
 }  // namespace
 
-TovuApplication::TovuApplication(BridgeServices services) : mServices(std::move(services)) {
-    if (!mServices.complete()) engine::Debug::LogError("TovuApplication: the platform service set has empty slots");
+TovuApplication::TovuApplication(BridgeServices services) : services_(std::move(services)) {
+    if (!services_.complete()) engine::Debug::LogError("TovuApplication: the platform service set has empty slots");
 }
 
 TovuApplication::~TovuApplication() = default;
@@ -60,16 +60,16 @@ void TovuApplication::ReplaceServices(BridgeServices services) {
     const auto take = [](auto& slot, auto& incoming) {
         if (incoming) slot = std::move(incoming);
     };
-    take(mServices.ads, services.ads);
-    take(mServices.purchases, services.purchases);
-    take(mServices.analytics, services.analytics);
-    take(mServices.haptics, services.haptics);
-    take(mServices.realName, services.realName);
-    take(mServices.notifications, services.notifications);
-    take(mServices.leaderboards, services.leaderboards);
-    take(mServices.socialSignIn, services.socialSignIn);
-    take(mServices.shell, services.shell);
-    take(mServices.identity, services.identity);
+    take(services_.ads, services.ads);
+    take(services_.purchases, services.purchases);
+    take(services_.analytics, services.analytics);
+    take(services_.haptics, services.haptics);
+    take(services_.realName, services.realName);
+    take(services_.notifications, services.notifications);
+    take(services_.leaderboards, services.leaderboards);
+    take(services_.socialSignIn, services.socialSignIn);
+    take(services_.shell, services.shell);
+    take(services_.identity, services.identity);
 }
 
 std::string_view TovuApplication::ChannelName(Channel channel) {

@@ -226,7 +226,7 @@ public:
     virtual bool appTrackingTransparencyEnable() const;
 
     // The services behind the operations.
-    const BridgeServices& services() const { return mServices; }
+    const BridgeServices& services() const { return services_; }
     // Swaps in the filled slots of `services` (tests hand in doubles); an
     // empty slot keeps the service it had.
     void ReplaceServices(BridgeServices services);
@@ -295,5 +295,5 @@ protected:
 private:
     void RegisterNativeMessages();
 
-    BridgeServices mServices;
+    BridgeServices services_;
 };

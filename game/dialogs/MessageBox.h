@@ -2,6 +2,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/scene/ComponentDecl.h"
 #include "engine/scene/MonoBehaviour.h"
 
 class CustomButton;
@@ -15,6 +16,8 @@ class Text;
 // box destroys itself (so a callback may open another box at once).
 class MessageBox : public engine::MonoBehaviour {
 public:
+    static void Declare(engine::ComponentDecl<MessageBox>& d) { d.Name("MessageBox").Base<engine::MonoBehaviour>(); }
+
     static constexpr const char* kPrefabPath = "UI/Prefabs/MessageBox";
 
     std::function<void()> onConfirm;

@@ -78,11 +78,11 @@ NewVersionBox* NewVersionBox::Show() {
 }
 
 void NewVersionBox::Init(const std::string& content, const std::string& url) {
-    mContent = content;
-    mUrl = url;
+    content_ = content;
+    url_ = url;
     engine::Debug::Log("NewVersionBox: " + content + " (" + url + ")");
 }
 
 void NewVersionBox::OnPressClose() { engine::Object::Destroy(gameObject()); }
 
-void NewVersionBox::OnPressUpgrade() { engine::Application::OpenURL(mUrl); }
+void NewVersionBox::OnPressUpgrade() { engine::Application::OpenURL(url_); }

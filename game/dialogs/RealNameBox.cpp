@@ -38,10 +38,10 @@ RealNameBox* RealNameBox::AntiAddictionNotified(const TovuApplication::AntiAddic
 }
 
 void RealNameBox::Init(std::optional<TovuApplication::AntiAddictionResultModel> model) {
-    mModel = model;
-    if (mModel)
-        engine::Debug::Log("RealNameBox: play limit " + std::to_string(static_cast<int>(mModel->limitType)) +
-                           ", " + std::to_string(mModel->remainingTime) + " s left");
+    model_ = model;
+    if (model_)
+        engine::Debug::Log("RealNameBox: play limit " + std::to_string(static_cast<int>(model_->limitType)) +
+                           ", " + std::to_string(model_->remainingTime) + " s left");
     else
         engine::Debug::Log("RealNameBox: real-name verification requested");
 }

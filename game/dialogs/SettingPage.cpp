@@ -8,7 +8,7 @@
 
 SettingPage* SettingPage::Create(engine::Transform* parent, std::function<void()> closeCallback) {
     SettingPage* page = engine::GameObject::Create("SettingPanel", parent)->AddComponent<SettingPage>();
-    page->mCloseCallback = std::move(closeCallback);
+    page->closeCallback_ = std::move(closeCallback);
     engine::Debug::Log("SettingPage: settings shown");
     return page;
 }
@@ -24,6 +24,6 @@ bool SettingPage::versionLabelReactsToTaps() const {
 }
 
 void SettingPage::Close() {
-    if (mCloseCallback) mCloseCallback();
+    if (closeCallback_) closeCallback_();
     engine::Object::Destroy(gameObject());
 }

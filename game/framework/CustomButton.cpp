@@ -2,11 +2,11 @@
 
 #include "base/PlatformBridge.h"
 #include "base/TovuApplication.h"
+#include "engine/scene/ComponentDecl.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tweens.h"
-#include "engine/ui/UiFields.h"
 #include "framework/SampleSound2D.h"
 
 namespace {
@@ -113,7 +113,9 @@ void CustomButton::OnPointerUp(engine::PointerEventData&) {
     Untouch();
 }
 
-void CustomButton::Deserialize(const engine::Json& fields, engine::PrefabReader&) {
-    engine::uifields::Int(fields, "adTrack", adTrack);
-    engine::uifields::Bool(fields, "NeedClickUpSound", NeedClickUpSound);
+void CustomButton::Declare(engine::ComponentDecl<CustomButton>& d) {
+    d.Name("CustomButton")
+        .Base<engine::MonoBehaviour>()
+        .Field("adTrack", &CustomButton::adTrack)
+        .Field("NeedClickUpSound", &CustomButton::NeedClickUpSound);
 }

@@ -3,6 +3,7 @@
 #include <mutex>
 #include <vector>
 
+#include "engine/scene/ComponentDecl.h"
 #include "engine/scene/MonoBehaviour.h"
 
 // The ad callback queue: the ad client's callbacks arrive on its own thread
@@ -10,6 +11,8 @@
 // the main thread, where the game's ad events are raised.
 class AdManager : public engine::MonoBehaviour {
 public:
+    static void Declare(engine::ComponentDecl<AdManager>& d) { d.Name("AdManager").Base<engine::MonoBehaviour>(); }
+
     AdManager() = default;
     AdManager(const AdManager& other);
 

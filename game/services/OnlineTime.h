@@ -1,12 +1,15 @@
 #pragma once
 #include "base/PlayTimeSource.h"
 #include "base/TovuApplication.h"
+#include "engine/scene/ComponentDecl.h"
 #include "engine/scene/MonoBehaviour.h"
 
 // Accumulates the player's total time in the game (over all runs) and
 // reports the play time every 30 s through the bridge's analytics.
 class OnlineTime : public engine::MonoBehaviour, public PlayTimeSource {
 public:
+    static void Declare(engine::ComponentDecl<OnlineTime>& d) { d.Name("OnlineTime").Base<engine::MonoBehaviour>(); }
+
     static constexpr const char* kTotalOnlineTimeKey = TovuApplication::kTotalOnlineTimeKey;
     static constexpr float kTickSeconds = 30.0f;
 

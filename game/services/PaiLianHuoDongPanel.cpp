@@ -2,7 +2,6 @@
 
 #include "engine/core/Application.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/PrefabReader.h"
 
 void PaiLianHuoDongPanel::Awake() {
     if (closeBtn) closeBtn->onClick.AddListener(this, [this] { Close(); });
@@ -20,8 +19,9 @@ void PaiLianHuoDongPanel::toUrl() {
     if (!pathUrl.empty()) engine::Application::OpenURL(pathUrl);
 }
 
-void PaiLianHuoDongPanel::Deserialize(const engine::Json& fields, engine::PrefabReader& reader) {
-    if (fields.contains("displayIconImage")) reader.ReadRef(fields["displayIconImage"], displayIconImage);
-    if (fields.contains("closeBtn")) reader.ReadRef(fields["closeBtn"], closeBtn);
-    if (fields.contains("showImage")) reader.ReadRef(fields["showImage"], showImage);
+void PaiLianHuoDongPanel::Declare(engine::ComponentDecl<PaiLianHuoDongPanel>& d) {
+    d.Name("PaiLianHuoDongPanel").Base<engine::MonoBehaviour>();
+    d.Field("displayIconImage", &PaiLianHuoDongPanel::displayIconImage)
+        .Field("closeBtn", &PaiLianHuoDongPanel::closeBtn)
+        .Field("showImage", &PaiLianHuoDongPanel::showImage);
 }

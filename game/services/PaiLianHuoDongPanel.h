@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/scene/ComponentDecl.h"
 #include "engine/scene/MonoBehaviour.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/Button.h"
@@ -12,6 +13,8 @@
 // activity's link once the picture has arrived) and a close button.
 class PaiLianHuoDongPanel : public engine::MonoBehaviour {
 public:
+    static void Declare(engine::ComponentDecl<PaiLianHuoDongPanel>& d);
+
     static constexpr const char* kPrefabPath = "PaiLianHuoDong";
 
     engine::Ref<engine::Button> displayIconImage;
@@ -23,5 +26,4 @@ public:
     void InitPanel(std::shared_ptr<engine::Sprite> image, const std::string& url);
     void Close();
     void toUrl();
-    void Deserialize(const engine::Json& fields, engine::PrefabReader& reader) override;
 };

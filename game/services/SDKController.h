@@ -8,6 +8,7 @@
 #include "base/SDKControllerBase.h"
 #include "engine/platform/AdMediationClient.h"
 #include "engine/platform/TapCompliance.h"
+#include "engine/scene/ComponentDecl.h"
 #include "engine/scene/Coroutine.h"
 #include "engine/scene/Event.h"
 #include "services/LoginBackoff.h"
@@ -19,6 +20,8 @@
 // thread; routines run on the "CoroutineManager" object.
 class SDKController : public SDKControllerBase {
 public:
+    static void Declare(engine::ComponentDecl<SDKController>& d) { d.Name("SDKController").Base<engine::MonoBehaviour>(); }
+
     enum class SDKType { Login = 0, RealNameAuthentication = 1, PaiLianHuoDong = 2, CreateRewardAd = 3, advertisingSuccess = 4 };
     using Pairs = std::vector<std::pair<std::string, std::string>>;
 

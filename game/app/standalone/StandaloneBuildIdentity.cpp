@@ -7,8 +7,8 @@
 TovuApplication::Channel StandaloneBuildIdentity::channel() const {
     const std::string stored = SDKControllerBase::GetString("channel", "saffrell_h5");
     if (auto parsed = TovuApplication::ParseChannel(stored)) return *parsed;
-    if (mReportedBadChannel != stored) {
-        mReportedBadChannel = stored;
+    if (reportedBadChannel_ != stored) {
+        reportedBadChannel_ = stored;
         engine::Debug::LogError("Stored channel \"" + stored +
                                 "\" is not a known channel; saffrell_h5 is used");
     }

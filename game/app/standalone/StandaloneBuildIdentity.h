@@ -13,5 +13,5 @@ public:
 
 private:
     // The last unknown stored channel, logged once.
-    mutable std::string mReportedBadChannel;
+    mutable std::string reportedBadChannel_;
 };

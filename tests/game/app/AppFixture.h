@@ -22,8 +22,8 @@
 #include "engine/platform/LocalNotifications.h"
 #include "engine/platform/SocialSignIn.h"
 #include "app/SplashNode.h"
-#include "game/GameFixtureBase.h"
-#include "game/config/SyntheticTables.h"
+#include "tests/game/GameFixtureBase.h"
+#include "tests/game/data/config/SyntheticTables.h"
 #include "services/MoreGameManager.h"
 
 // A fresh engine, data folder, store and process state per test, with

@@ -8,8 +8,8 @@
 #include "base/TovuApplication.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
-#include "game/GameFixtureBase.h"
-#include "game/base/BridgeDoubles.h"
+#include "tests/game/GameFixtureBase.h"
+#include "tests/game/base/BridgeDoubles.h"
 
 namespace {
 

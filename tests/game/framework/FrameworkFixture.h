@@ -21,8 +21,8 @@
 #include "framework/FrameworkComponents.h"
 #include "framework/SampleSound2D.h"
 #include "framework/Sound2D.h"
-#include "game/GameFixtureBase.h"
-#include "game/config/SyntheticTables.h"
+#include "tests/game/GameFixtureBase.h"
+#include "tests/game/data/config/SyntheticTables.h"
 
 // Sets TZ for a test and puts the previous zone and the real clock back.
 class ZoneGuard {

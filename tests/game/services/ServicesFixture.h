@@ -15,7 +15,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/store/PlayerPrefs.h"
-#include "game/GameFixtureBase.h"
+#include "tests/game/GameFixtureBase.h"
 #include "services/SDKController.h"
 #include "support/ScriptedPlatformClients.h"
 

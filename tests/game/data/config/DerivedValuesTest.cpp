@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "SyntheticTables.h"
+#include "tests/game/data/config/SyntheticTables.h"
 #include "data/config/AITemplate.h"
 #include "data/config/ActivityChallengeRewardTemplate.h"
 #include "data/config/ActivityChallengeTemplate.h"

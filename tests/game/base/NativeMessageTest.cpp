@@ -3,8 +3,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "AppFixture.h"
 #include "base/NativeMessage.h"
+#include "tests/game/app/AppFixture.h"
 
 namespace {
 
@@ -12,7 +12,9 @@ namespace {
 struct Observed {
     std::vector<std::string> events;
     void Hook(TovuApplication& app) {
-        auto plain = [this](engine::Event<>& e, const char* name) { e.Add([this, name] { events.push_back(name); }); };
+        auto plain = [this](engine::Event<>& e, const char* name) {
+            e.Add([this, name] { events.push_back(name); });
+        };
         plain(app.onBannerWasShowed, "bannerShowed");
         plain(app.onBannerWasClicked, "bannerClicked");
         plain(app.onADWasClicked, "adClicked");
@@ -84,7 +86,12 @@ TEST_F(NativeMessageTest, WellFormedMessages) {
         {"callback_didClickAdWithTag", "", {"adClicked"}, nullptr, -1, 1},
         {"callback_restoreFailed", "", {"restoreFailed"}, nullptr, -1, 1},
         {"callback_restoreFinished", "", {"restoreFinished"}, nullptr, -1, 1},
-        {"callback_restoreTransaction", "com.game.gems#%#R1", {"restored:com.game.gems:R1"}, "com.game.gems", -1, 1},
+        {"callback_restoreTransaction",
+         "com.game.gems#%#R1",
+         {"restored:com.game.gems:R1"},
+         "com.game.gems",
+         -1,
+         1},
         {"callback_completeTransaction", "R2", {"purchased:1:com.game.noads:R2"}, "com.game.noads", -1, 1},
         {"callback_failedTransaction", "", {"purchased:0:com.game.noads:"}, nullptr, -1, 1},
         {"callback_completeFacebookLogin", "u42", {"facebook:1:u42"}, nullptr, -1, 1},

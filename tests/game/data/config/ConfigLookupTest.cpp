@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "SyntheticTables.h"
+#include "tests/game/data/config/SyntheticTables.h"
 #include "data/config/AITemplate.h"
 #include "data/config/CombKillTemplate.h"
 #include "data/config/ConfigManager.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "AppFixture.h"
 #include "services/OnlineTime.h"
+#include "tests/game/app/AppFixture.h"
 
 class OnlineTimeTest : public AppFixture {
 protected:
