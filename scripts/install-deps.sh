@@ -10,6 +10,7 @@ PACKAGES=(
   libcurl4-openssl-dev libssl-dev libcpp-httplib-dev
   libsdl2-dev libgl-dev libgl1-mesa-dri libegl-dev
   libfreetype-dev libfribidi-dev libglm-dev libpng-dev libstb-dev
+  libtinygltf-dev
   fonts-noto-core fonts-noto-cjk fonts-dejavu-core
   xvfb xauth tzdata
 )
