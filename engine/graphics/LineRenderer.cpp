@@ -33,6 +33,14 @@ std::vector<Vector3> LineRenderer::WorldPositions() const {
     return out;
 }
 
+Bounds LineRenderer::bounds() const {
+    const std::vector<Vector3> points = WorldPositions();
+    if (points.empty()) return Renderer::bounds();
+    Bounds out(points[0], {});
+    for (const Vector3& p : points) out.Encapsulate(p);
+    return out;
+}
+
 void LineRenderer::Deserialize(const Json& f, PrefabReader& reader) {
     auto num = [&](const char* key, float& out) {
         if (f.contains(key) && f[key].is_number()) out = f[key].get<float>();
@@ -48,8 +56,7 @@ void LineRenderer::Deserialize(const Json& f, PrefabReader& reader) {
         positions_.clear();
         for (const Json& p : f["positions"]) positions_.push_back(reader.ReadVector3(p));
     }
-    if (f.contains("material")) Material::ReadField(f["material"], reader.source(), sharedMaterial);
-    if (f.contains("enabled") && f["enabled"].is_boolean()) SetEnabled(f["enabled"].get<bool>());
+    ReadRendererFields(f, reader);
 }
 
 }  // namespace engine

@@ -9,41 +9,6 @@
 
 namespace engine {
 
-MeshRenderer::MeshRenderer(const MeshRenderer& other)
-    : Behaviour(other),
-      sharedMaterials(other.sharedMaterials),
-      shadowCastingMode(other.shadowCastingMode),
-      receiveShadows(other.receiveShadows),
-      sortingOrder(other.sortingOrder) {
-    if (other.ownsMaterial_ && !sharedMaterials.empty() && sharedMaterials[0]) {
-        sharedMaterials[0] = std::make_shared<Material>(*sharedMaterials[0]);
-        ownsMaterial_ = true;
-    }
-}
-
-std::shared_ptr<Material> MeshRenderer::sharedMaterial() const {
-    return sharedMaterials.empty() ? nullptr : sharedMaterials[0];
-}
-
-void MeshRenderer::SetSharedMaterial(std::shared_ptr<Material> m) {
-    if (sharedMaterials.empty())
-        sharedMaterials.push_back(std::move(m));
-    else
-        sharedMaterials[0] = std::move(m);
-    ownsMaterial_ = false;
-}
-
-Material* MeshRenderer::material() {
-    if (!ownsMaterial_) {
-        auto source = sharedMaterial();
-        auto copy = source ? std::make_shared<Material>(*source) : std::make_shared<Material>();
-        copy->name += " (Instance)";
-        SetSharedMaterial(std::move(copy));
-        ownsMaterial_ = true;
-    }
-    return sharedMaterials[0].get();
-}
-
 Bounds MeshRenderer::bounds() const {
     const MeshFilter* f = GetComponent<MeshFilter>();
     const Transform* t = transform();
@@ -61,21 +26,11 @@ Bounds MeshRenderer::bounds() const {
 }
 
 void MeshRenderer::Deserialize(const Json& f, PrefabReader& reader) {
-    if (f.contains("material")) {
-        const Json& m = f["material"];
-        if (m.is_string()) {
-            if (auto mat = Material::Load(m.get<std::string>())) SetSharedMaterial(std::move(mat));
-        } else if (m.is_object()) {
-            SetSharedMaterial(Material::FromJson(m, reader.source()));
-        } else {
-            reader.Warn("MeshRenderer \"material\" must be a path or an object");
-        }
-    }
+    ReadRendererFields(f, reader);
     if (f.contains("castShadows") && f["castShadows"].is_boolean())
         shadowCastingMode = f["castShadows"].get<bool>() ? ShadowCastingMode::On : ShadowCastingMode::Off;
     if (f.contains("receiveShadows") && f["receiveShadows"].is_boolean()) receiveShadows = f["receiveShadows"].get<bool>();
     if (f.contains("sortingOrder") && f["sortingOrder"].is_number_integer()) sortingOrder = f["sortingOrder"].get<int>();
-    if (f.contains("enabled") && f["enabled"].is_boolean()) SetEnabled(f["enabled"].get<bool>());
 }
 
 }  // namespace engine

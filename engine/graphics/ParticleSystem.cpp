@@ -292,8 +292,15 @@ void ParticleSystem::Deserialize(const Json& f, PrefabReader& reader) {
         overLifetime.startSize = f["sizeOverLifetime"][0].is_number() ? f["sizeOverLifetime"][0].get<float>() : 1.0f;
         overLifetime.endSize = f["sizeOverLifetime"][1].is_number() ? f["sizeOverLifetime"][1].get<float>() : 1.0f;
     }
-    if (f.contains("material")) Material::ReadField(f["material"], reader.source(), material);
-    if (f.contains("enabled") && f["enabled"].is_boolean()) SetEnabled(f["enabled"].get<bool>());
+    ReadRendererFields(f, reader);
+}
+
+Bounds ParticleSystem::bounds() const {
+    const Matrix4x4 m = SimulationToWorld();
+    if (particles_.empty()) return Renderer::bounds();
+    Bounds out(m.MultiplyPoint3x4(particles_[0].position), {});
+    for (const Particle& p : particles_) out.Encapsulate(m.MultiplyPoint3x4(p.position));
+    return out;
 }
 
 }  // namespace engine

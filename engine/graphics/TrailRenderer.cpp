@@ -25,6 +25,12 @@ void TrailRenderer::LateUpdate() {
     if (autodestruct && !emitting && points_.empty() && gameObject()) Object::Destroy(gameObject());
 }
 
+Bounds TrailRenderer::bounds() const {
+    Bounds out = Renderer::bounds();
+    for (const Point& p : points_) out.Encapsulate(p.position);
+    return out;
+}
+
 void TrailRenderer::Deserialize(const Json& f, PrefabReader& reader) {
     auto num = [&](const char* key, float& out) {
         if (f.contains(key) && f[key].is_number()) out = f[key].get<float>();
@@ -38,8 +44,7 @@ void TrailRenderer::Deserialize(const Json& f, PrefabReader& reader) {
     if (f.contains("endColor")) endColor = reader.ReadColor(f["endColor"]);
     if (f.contains("emitting") && f["emitting"].is_boolean()) emitting = f["emitting"].get<bool>();
     if (f.contains("autodestruct") && f["autodestruct"].is_boolean()) autodestruct = f["autodestruct"].get<bool>();
-    if (f.contains("material")) Material::ReadField(f["material"], reader.source(), sharedMaterial);
-    if (f.contains("enabled") && f["enabled"].is_boolean()) SetEnabled(f["enabled"].get<bool>());
+    ReadRendererFields(f, reader);
 }
 
 }  // namespace engine

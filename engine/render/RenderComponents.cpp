@@ -6,9 +6,11 @@
 #include "engine/graphics/MeshFilter.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/ParticleSystem.h"
+#include "engine/graphics/SkinnedMeshRenderer.h"
 #include "engine/graphics/TrailRenderer.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/model/ModelFormats.h"
 #include "engine/render/VignetteEffect.h"
 
 namespace engine {
@@ -22,6 +24,9 @@ void RegisterRenderComponents() {
         r.Register<LineRenderer>("LineRenderer");
         r.Register<TrailRenderer>("TrailRenderer");
         r.Register<ParticleSystem>("ParticleSystem");
+        r.Register<SkinnedMeshRenderer>("SkinnedMeshRenderer");
+        Material::RegisterLoader();
+        RegisterModelFormats();
         r.Register<AudioSource>("AudioSource");
         r.Register<VignetteEffect>("VignetteEffect");
         AudioClip::RegisterLoader();

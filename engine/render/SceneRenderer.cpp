@@ -1,4 +1,4 @@
-#include "engine/render/Renderer.h"
+#include "engine/render/SceneRenderer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,8 +27,8 @@
 namespace engine {
 namespace {
 
-Renderer*& CurrentSlot() {
-    static Renderer* current = nullptr;
+SceneRenderer*& CurrentSlot() {
+    static SceneRenderer* current = nullptr;
     return current;
 }
 
@@ -84,7 +84,7 @@ const float kQuad[] = {-1, -1, 0, 3, -1, 0, -1, 3, 0};
 
 }  // namespace
 
-struct Renderer::Frame {
+struct SceneRenderer::Frame {
     Matrix4x4 view, proj, viewProj;
     Vector3 camPos, camFwd, camRight, camUp;
     Vector3 curve;
@@ -92,12 +92,12 @@ struct Renderer::Frame {
     int width = 1, height = 1;
 };
 
-Renderer::Renderer() : ui_(std::make_unique<UiRenderer>(*this)) {
+SceneRenderer::SceneRenderer() : ui_(std::make_unique<UiRenderer>(*this)) {
     previous_ = CurrentSlot();
     CurrentSlot() = this;
 }
 
-Renderer::~Renderer() {
+SceneRenderer::~SceneRenderer() {
     if (shadowFbo_) glDeleteFramebuffers(1, &shadowFbo_);
     if (shadowTex_) glDeleteTextures(1, &shadowTex_);
     postTarget_.Release();
@@ -107,9 +107,9 @@ Renderer::~Renderer() {
     if (CurrentSlot() == this) CurrentSlot() = previous_;
 }
 
-Renderer* Renderer::Current() { return CurrentSlot(); }
+SceneRenderer* SceneRenderer::Current() { return CurrentSlot(); }
 
-bool Renderer::Init() {
+bool SceneRenderer::Init() {
     RegisterUiTextureSource();
     bool ok = mesh_.Build("mesh", shaders::kMeshVertex, shaders::kMeshFragment);
     ok = depth_.Build("depth", shaders::kMeshVertex, shaders::kDepthFragment) && ok;
@@ -127,7 +127,7 @@ bool Renderer::Init() {
     return ok;
 }
 
-unsigned Renderer::softParticleTexture() {
+unsigned SceneRenderer::softParticleTexture() {
     if (particleTex_) return particleTex_;
     const int n = 32;
     std::vector<unsigned char> px(static_cast<size_t>(n * n * 4));
@@ -149,7 +149,7 @@ unsigned Renderer::softParticleTexture() {
     return particleTex_;
 }
 
-void Renderer::RenderFrame(int width, int height, unsigned framebuffer) {
+void SceneRenderer::RenderFrame(int width, int height, unsigned framebuffer) {
     stats_ = Stats{};
     screenFbo_ = framebuffer;
     screenWidth_ = std::max(1, width);
@@ -181,7 +181,7 @@ void Renderer::RenderFrame(int width, int height, unsigned framebuffer) {
     glBindFramebuffer(GL_FRAMEBUFFER, screenFbo_);
 }
 
-unsigned Renderer::BindTarget(const std::shared_ptr<RenderTexture>& target, int& w, int& h) {
+unsigned SceneRenderer::BindTarget(const std::shared_ptr<RenderTexture>& target, int& w, int& h) {
     const GpuCache::GpuTarget* t = cache_.GetTarget(target);
     if (!t) return 0;
     w = t->width;
@@ -189,7 +189,7 @@ unsigned Renderer::BindTarget(const std::shared_ptr<RenderTexture>& target, int&
     return t->fbo;
 }
 
-void Renderer::RenderCamera(Camera& cam, unsigned fbo, int x, int y, int w, int h) {
+void SceneRenderer::RenderCamera(Camera& cam, unsigned fbo, int x, int y, int w, int h) {
     Frame f;
     const Transform* t = cam.transform();
     f.view = cam.worldToCameraMatrix();
@@ -243,7 +243,7 @@ void Renderer::RenderCamera(Camera& cam, unsigned fbo, int x, int y, int w, int 
     if (post) ApplyPost(cam, postTarget_.colorTexture(), fbo, x, y, w, h);
 }
 
-void Renderer::DrawSky(const Frame& f) {
+void SceneRenderer::DrawSky(const Frame& f) {
     const auto& rs = RenderSettings::state();
     sky_.Use();
     sky_.SetMatrix("uInvViewProj", f.viewProj.inverse().data());
@@ -275,7 +275,7 @@ void Renderer::DrawSky(const Frame& f) {
     ++stats_.drawCalls;
 }
 
-void Renderer::RenderShadowMap(const Frame& f) {
+void SceneRenderer::RenderShadowMap(const Frame& f) {
     shadowReady_ = false;
     const Light* light = Light::main();
     if (!light || light->shadows == LightShadows::None || !light->transform()) return;
@@ -329,7 +329,7 @@ void Renderer::RenderShadowMap(const Frame& f) {
     shadowReady_ = true;
 }
 
-void Renderer::SetMaterialState(const Material* m, int, bool) {
+void SceneRenderer::SetMaterialState(const Material* m, int, bool) {
     if (m && m->transparent()) {
         glEnable(GL_BLEND);
         if (m->additive())
@@ -343,7 +343,7 @@ void Renderer::SetMaterialState(const Material* m, int, bool) {
     }
 }
 
-void Renderer::DrawScene(Camera&, const Frame& f) {
+void SceneRenderer::DrawScene(Camera&, const Frame& f) {
     const auto& rs = RenderSettings::state();
     const Light* light = Light::main();
     mesh_.Use();
@@ -472,7 +472,7 @@ void Renderer::DrawScene(Camera&, const Frame& f) {
         v.clear();
         idx.clear();
         Ribbon(v, idx, pts, widths, colors, f.camPos);
-        const Material* mat = lr->sharedMaterial ? lr->sharedMaterial.get() : kLineMaterial.get();
+        const Material* mat = lr->sharedMaterial() ? lr->sharedMaterial().get() : kLineMaterial.get();
         bindMaterial(mat, false, 0);
         mesh_.Set("uLit", 0);
         cache_.DrawStream(v, idx, GL_TRIANGLES);
@@ -497,7 +497,7 @@ void Renderer::DrawScene(Camera&, const Frame& f) {
         v.clear();
         idx.clear();
         Ribbon(v, idx, pts, widths, colors, f.camPos);
-        const Material* mat = tr->sharedMaterial ? tr->sharedMaterial.get() : kLineMaterial.get();
+        const Material* mat = tr->sharedMaterial() ? tr->sharedMaterial().get() : kLineMaterial.get();
         bindMaterial(mat, false, 0);
         mesh_.Set("uLit", 0);
         cache_.DrawStream(v, idx, GL_TRIANGLES);
@@ -527,7 +527,7 @@ void Renderer::DrawScene(Camera&, const Frame& f) {
             Push(v, centre + r - u, c, 1, 0);
             idx.insert(idx.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
         }
-        const Material* mat = ps->material ? ps->material.get() : kParticleMaterial.get();
+        const Material* mat = ps->sharedMaterial() ? ps->sharedMaterial().get() : kParticleMaterial.get();
         bindMaterial(mat, false, softParticleTexture());
         mesh_.Set("uLit", 0);
         cache_.DrawStream(v, idx, GL_TRIANGLES);
@@ -537,7 +537,7 @@ void Renderer::DrawScene(Camera&, const Frame& f) {
     glDisable(GL_BLEND);
 }
 
-void Renderer::ApplyPost(Camera& cam, unsigned source, unsigned fbo, int x, int y, int w, int h) {
+void SceneRenderer::ApplyPost(Camera& cam, unsigned source, unsigned fbo, int x, int y, int w, int h) {
     const VignetteEffect* e = cam.GetComponent<VignetteEffect>();
     glBindFramebuffer(GL_FRAMEBUFFER, fbo);
     glViewport(x, y, w, h);
@@ -564,7 +564,7 @@ void Renderer::ApplyPost(Camera& cam, unsigned source, unsigned fbo, int x, int 
     ++stats_.drawCalls;
 }
 
-std::vector<unsigned char> Renderer::ReadPixels(int width, int height, unsigned framebuffer) const {
+std::vector<unsigned char> SceneRenderer::ReadPixels(int width, int height, unsigned framebuffer) const {
     std::vector<unsigned char> px(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
@@ -578,7 +578,7 @@ std::vector<unsigned char> Renderer::ReadPixels(int width, int height, unsigned 
     return px;
 }
 
-void Renderer::ActiveTargetSize(int& w, int& h) {
+void SceneRenderer::ActiveTargetSize(int& w, int& h) {
     if (auto rt = RenderTexture::active()) {
         w = rt->width;
         h = rt->height;
@@ -588,7 +588,7 @@ void Renderer::ActiveTargetSize(int& w, int& h) {
     }
 }
 
-void Renderer::ClearTarget(bool clearDepth, bool clearColor, float r, float g, float b, float a) {
+void SceneRenderer::ClearTarget(bool clearDepth, bool clearColor, float r, float g, float b, float a) {
     int w = 0, h = 0;
     const unsigned fbo = RenderTexture::active() ? BindTarget(RenderTexture::active(), w, h) : screenFbo_;
     glBindFramebuffer(GL_FRAMEBUFFER, fbo);
@@ -599,7 +599,7 @@ void Renderer::ClearTarget(bool clearDepth, bool clearColor, float r, float g, f
     glBindFramebuffer(GL_FRAMEBUFFER, screenFbo_);
 }
 
-void Renderer::DrawPixelGeometry(const std::vector<Vector3>& positions, const std::vector<Vector2>& uvs, bool strip,
+void SceneRenderer::DrawPixelGeometry(const std::vector<Vector3>& positions, const std::vector<Vector2>& uvs, bool strip,
                                  const std::shared_ptr<Asset>& texture, const Material* material, int pass,
                                  const Matrix4x4& pixelMatrix) {
     if (positions.empty()) return;
@@ -653,7 +653,7 @@ void Renderer::DrawPixelGeometry(const std::vector<Vector3>& positions, const st
     glBindFramebuffer(GL_FRAMEBUFFER, screenFbo_);
 }
 
-void Renderer::Blit(const std::shared_ptr<Asset>& source, const std::shared_ptr<RenderTexture>& dest,
+void SceneRenderer::Blit(const std::shared_ptr<Asset>& source, const std::shared_ptr<RenderTexture>& dest,
                     const Material* material, int pass) {
     const auto previous = RenderTexture::active();
     RenderTexture::SetActive(dest);

@@ -22,17 +22,17 @@ class UiRenderer;
 // meshes, lines, trails, particles, canvases of that camera, its image
 // effect), then the overlay canvases. Needs a current GL 3.3 context for its
 // whole life; the window (or a test's hidden window) owns it.
-class Renderer {
+class SceneRenderer {
 public:
-    Renderer();
-    ~Renderer();
-    Renderer(const Renderer&) = delete;
-    Renderer& operator=(const Renderer&) = delete;
+    SceneRenderer();
+    ~SceneRenderer();
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
 
     // False (logged) when the built-in programs do not compile.
     bool Init();
     // The renderer immediate drawing (Graphics) goes to; null headless.
-    static Renderer* Current();
+    static SceneRenderer* Current();
 
     // One frame into `framebuffer` (0: the window's) of `width` x `height` pixels.
     void RenderFrame(int width, int height, unsigned framebuffer = 0);
@@ -83,7 +83,7 @@ private:
     GlFrameBuffer postTarget_;
     unsigned particleTex_ = 0;
     unsigned skyVao_ = 0, skyVbo_ = 0;
-    Renderer* previous_ = nullptr;
+    SceneRenderer* previous_ = nullptr;
 };
 
 }  // namespace engine

@@ -35,8 +35,22 @@ GameObject* PrefabReader::BuildLive(const Json& root, Transform* parent, const s
     return live;
 }
 
-GameObject* PrefabReader::BuildNode(const Json& node, Transform* parent) {
+GameObject* PrefabReader::CreateAssetNode(const std::string& name, Transform* parent) {
     Engine* engine = Engine::Current();
+    if (!engine) return nullptr;
+    auto owned = std::unique_ptr<GameObject>(new GameObject(name));
+    GameObject* go = owned.get();
+    go->prefabAsset_ = true;
+    go->scene_ = engine->assetScene();
+    engine->AdoptGameObject(std::move(owned));
+    if (parent) {
+        go->transform_->parent_ = parent;
+        parent->children_.push_back(go->transform_);
+    }
+    return go;
+}
+
+GameObject* PrefabReader::BuildNode(const Json& node, Transform* parent) {
     GameObject* go = nullptr;
     if (node.contains("prefab") && node["prefab"].is_string()) {
         Ref<GameObject> nested = PrefabLibrary::Load(node["prefab"].get<std::string>());
@@ -47,16 +61,8 @@ GameObject* PrefabReader::BuildNode(const Json& node, Transform* parent) {
         }
         if (root_ == nullptr && parent == nullptr) root_ = go;
     } else {
-        auto owned = std::unique_ptr<GameObject>(new GameObject(node.value("name", std::string("GameObject"))));
-        go = owned.get();
-        go->prefabAsset_ = true;
-        go->scene_ = engine->assetScene();
-        engine->AdoptGameObject(std::move(owned));
+        go = CreateAssetNode(node.value("name", std::string("GameObject")), parent);
         if (root_ == nullptr && parent == nullptr) root_ = go;
-        if (parent) {
-            go->transform_->parent_ = parent;
-            parent->children_.push_back(go->transform_);
-        }
     }
     if (node.contains("name") && node["name"].is_string()) {
         go->name = node["name"].get<std::string>();

@@ -32,6 +32,9 @@ public:
     static GameObject* BuildAsset(const Json& root, const std::string& source);
     // Builds and instantiates at once (tests, generated layouts).
     static GameObject* BuildLive(const Json& root, Transform* parent, const std::string& source);
+    // One empty node of a prefab asset under `parent` (null: a new root), for
+    // other formats (models) that build their trees in code.
+    static GameObject* CreateAssetNode(const std::string& name, Transform* parent);
 
     Vector2 ReadVector2(const Json& j) const;
     Vector3 ReadVector3(const Json& j) const;
