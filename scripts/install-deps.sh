@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs every Debian package the build, the game and the tests need.
 # Idempotent: apt-get update runs only when something is missing.
+#   scripts/install-deps.sh [fuzz]   ("fuzz" adds clang for the fuzz targets)
 set -euo pipefail
 
 PACKAGES=(
@@ -9,11 +10,15 @@ PACKAGES=(
   libbullet-dev nlohmann-json3-dev libsqlite3-dev
   libcurl4-openssl-dev libssl-dev libcpp-httplib-dev
   libsdl2-dev libgl-dev libgl1-mesa-dri libegl-dev
-  libfreetype-dev libfribidi-dev libglm-dev libpng-dev libstb-dev
+  libfreetype-dev libfribidi-dev libglm-dev libpng-dev libjpeg62-turbo-dev libstb-dev
   libtinygltf-dev
   fonts-noto-core fonts-noto-cjk fonts-dejavu-core
   xvfb xauth tzdata
 )
+# Only the fuzz targets (scripts/build-fuzz.sh) need these.
+if [ "${1:-}" = "fuzz" ]; then
+  PACKAGES+=(clang libclang-rt-14-dev)
+fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do

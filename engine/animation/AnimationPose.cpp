@@ -118,8 +118,8 @@ void AnimationPose::Apply(const std::string* skipPath) {
     for (Binding& b : bindings_) {
         Transform* t = b.target.get();
         if (!t) continue;
-        const bool skip = skipPath && b.path == *skipPath && b.property != AnimatedProperty::Scale;
-        const Vector4& v = skip ? b.rest : b.value;
+        if (skipPath && b.path == *skipPath && b.property != AnimatedProperty::Scale) continue;
+        const Vector4& v = b.value;
         switch (b.property) {
             case AnimatedProperty::Position:
                 t->SetLocalPosition(Vector3(v.x, v.y, v.z));

@@ -28,7 +28,7 @@ public:
     void BeginLayer();
     void Add(const AnimationClip& clip, float clipTime, float weight);
     void EndLayer(float layerWeight);
-    // `skipPath`'s position and rotation stay at rest (root motion moves the object instead).
+    // `skipPath`'s position and rotation are left alone (root motion moves that object instead).
     void Apply(const std::string* skipPath = nullptr);
 
     // The change of `path`'s position and rotation from clip time t0 to t1

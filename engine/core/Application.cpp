@@ -2,9 +2,11 @@
 
 #include <sys/utsname.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <random>
 
 #include "engine/core/AssetPaths.h"
@@ -35,11 +37,21 @@ std::string DefaultDataPath() {
     return "moto-data";
 }
 
+// Locale prefixes and the language names they map to.
+constexpr std::pair<const char*, const char*> kLocaleLanguages[] = {
+    {"en", "English"},  {"ar", "Arabic"},  {"fa", "Farsi"},      {"fr", "French"},     {"de", "German"},
+    {"ja", "Japanese"}, {"ko", "Korean"},  {"pt", "Portuguese"}, {"ru", "Russian"},    {"es", "Spanish"},
+    {"it", "Italian"},  {"tr", "Turkish"}, {"th", "Thai"},       {"vi", "Vietnamese"}, {"id", "Indonesian"}};
+
+std::string Lower(std::string text) {
+    for (auto& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
 }  // namespace
 
 std::string Application::LanguageFromLocale(const std::string& locale) {
-    std::string l = locale;
-    for (auto& c : l) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::string l = Lower(locale);
     auto starts = [&](const char* p) { return l.rfind(p, 0) == 0; };
     if (starts("zh")) {
         if (l.find("tw") != std::string::npos || l.find("hk") != std::string::npos ||
@@ -47,13 +59,25 @@ std::string Application::LanguageFromLocale(const std::string& locale) {
             return "ChineseTraditional";
         return "ChineseSimplified";
     }
-    static const std::pair<const char*, const char*> table[] = {
-        {"en", "English"},  {"ar", "Arabic"},  {"fa", "Farsi"},      {"fr", "French"},     {"de", "German"},
-        {"ja", "Japanese"}, {"ko", "Korean"},  {"pt", "Portuguese"}, {"ru", "Russian"},    {"es", "Spanish"},
-        {"it", "Italian"},  {"tr", "Turkish"}, {"th", "Thai"},       {"vi", "Vietnamese"}, {"id", "Indonesian"}};
-    for (const auto& [prefix, name] : table)
+    for (const auto& [prefix, name] : kLocaleLanguages)
         if (starts(prefix)) return name;
     return "English";
+}
+
+const std::vector<std::string>& Application::KnownLanguages() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> out{"ChineseSimplified", "ChineseTraditional"};
+        for (const auto& [prefix, name] : kLocaleLanguages) out.emplace_back(name);
+        return out;
+    }();
+    return names;
+}
+
+std::optional<std::string> Application::KnownLanguage(const std::string& name) {
+    const std::string wanted = Lower(name);
+    for (const auto& known : KnownLanguages())
+        if (Lower(known) == wanted) return known;
+    return std::nullopt;
 }
 
 std::string Application::systemLanguage() {

@@ -1,6 +1,8 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -17,6 +19,10 @@ public:
     static std::string systemLanguage();
     static void SetSystemLanguage(std::string language);  // command line, tests
     static std::string LanguageFromLocale(const std::string& locale);
+    // Every name systemLanguage() can give; KnownLanguage matches one
+    // regardless of case and returns its spelling, nothing when unknown.
+    static const std::vector<std::string>& KnownLanguages();
+    static std::optional<std::string> KnownLanguage(const std::string& name);
 
     static std::string version();
     static std::string identifier();  // bundle identifier

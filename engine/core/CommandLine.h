@@ -1,12 +1,16 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace engine {
 
-// The game's command-line flags.
+// The engine's command-line flags. Parse never throws: every bad value or
+// combination becomes one readable line in `errors`.
 struct CommandLine {
+    static constexpr double kMaxSeconds = 1e6;
+
     bool headless = false;
     bool help = false;
     bool verbose = false;

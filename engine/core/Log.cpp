@@ -1,7 +1,9 @@
 #include "engine/core/Log.h"
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -61,14 +63,22 @@ void Debug::LogError(std::string_view m) { Write(LogType::Error, m); }
 void Debug::LogException(std::string_view m) { Write(LogType::Exception, m); }
 void Debug::LogVerbose(std::string_view m) { Write(LogType::Debug, m); }
 
-void Debug::SetLogFile(const std::filesystem::path& path) {
+bool Debug::SetLogFile(const std::filesystem::path& path) {
     LogState& s = State();
     std::lock_guard lock(s.mutex);
     if (s.file.is_open()) s.file.close();
-    if (path.empty()) return;
+    if (path.empty()) return true;
     std::error_code ec;
     std::filesystem::create_directories(path.parent_path(), ec);
+    errno = 0;
     s.file.open(path, std::ios::app);
+    if (s.file.is_open()) return true;
+    // Said once here, even when quiet: every later line goes to stderr only.
+    const int why = errno;
+    std::fprintf(stderr, "[error] the log file %s cannot be written (%s); the log goes to stderr only\n",
+                 path.c_str(), why ? std::strerror(why) : "cannot open it");
+    s.file.clear();
+    return false;
 }
 
 void Debug::SetVerbose(bool verbose) {

@@ -20,7 +20,9 @@ public:
     static void LogVerbose(std::string_view message);  // debug level, hidden unless verbose
     static void Write(LogType type, std::string_view message);
 
-    static void SetLogFile(const std::filesystem::path& path);
+    // Appends every later line to `path` (empty: no file). False, after one
+    // line on stderr that says so, when the file cannot be opened.
+    static bool SetLogFile(const std::filesystem::path& path);
     static void SetVerbose(bool verbose);
     static void SetQuiet(bool quiet);  // no stderr echo (the file and listeners still get it)
 

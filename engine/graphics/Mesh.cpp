@@ -1,8 +1,11 @@
 #include "engine/graphics/Mesh.h"
 
 #include <cmath>
+#include <limits>
 #include <map>
 #include <mutex>
+#include <optional>
+#include <vector>
 
 #include "engine/core/AssetPaths.h"
 #include "engine/core/JsonUtils.h"
@@ -105,7 +108,30 @@ std::vector<float> Floats(const Json& j, const char* key, bool& ok) {
             ok = false;
             return {};
         }
-        out.push_back(v.get<float>());
+        // Past the float range the conversion is undefined: refuse it.
+        const double d = v.get<double>();
+        if (!(std::fabs(d) <= double(std::numeric_limits<float>::max()))) {
+            ok = false;
+            return {};
+        }
+        out.push_back(static_cast<float>(d));
+    }
+    return out;
+}
+
+// Triangle indices: whole numbers from 0 to INT_MAX, checked before they
+// become ints (a huge value would not fit). Nothing when one is not.
+std::optional<std::vector<int>> Indices(const Json& j, const char* key) {
+    std::vector<int> out;
+    if (!j.contains(key)) return out;
+    const Json& a = j[key];
+    if (!a.is_array()) return std::nullopt;
+    out.reserve(a.size());
+    for (const Json& v : a) {
+        if (!v.is_number()) return std::nullopt;
+        const double d = v.get<double>();
+        if (!(d >= 0 && d <= double(std::numeric_limits<int>::max())) || d != std::floor(d)) return std::nullopt;
+        out.push_back(static_cast<int>(d));
     }
     return out;
 }
@@ -290,7 +316,11 @@ std::shared_ptr<Mesh> Mesh::FromJson(const Json& doc, const std::string& source)
     const auto n = Floats(doc, "normals", ok);
     const auto u = Floats(doc, "uv", ok);
     const auto c = Floats(doc, "colors", ok);
-    const auto t = Floats(doc, "triangles", ok);
+    const auto t = Indices(doc, "triangles");
+    if (!t) {
+        Debug::LogError("Mesh " + source + ": \"triangles\" must be whole vertex numbers from 0 up");
+        return nullptr;
+    }
     if (!ok || v.size() % 3 != 0 || n.size() % 3 != 0 || u.size() % 2 != 0 || c.size() % 4 != 0) {
         Debug::LogError("Mesh " + source + ": arrays must be numbers in groups of 3 (vertices, normals), 2 (uv), 4 (colors)");
         return nullptr;
@@ -306,7 +336,7 @@ std::shared_ptr<Mesh> Mesh::FromJson(const Json& doc, const std::string& source)
         for (size_t i = 0; i < count; ++i) m->uv.push_back({u[2 * i], u[2 * i + 1]});
     if (c.size() / 4 == count)
         for (size_t i = 0; i < count; ++i) m->colors.push_back({c[4 * i], c[4 * i + 1], c[4 * i + 2], c[4 * i + 3]});
-    for (float f : t) m->triangles.push_back(static_cast<int>(f));
+    m->triangles = *t;
     if (!m->IsValid()) {
         Debug::LogError("Mesh " + source + ": triangle list is incomplete or indexes past the vertices");
         return nullptr;

@@ -28,7 +28,10 @@ std::shared_ptr<Shader> Shader::Find(const std::string& name) {
     static std::unordered_map<std::string, std::shared_ptr<Shader>> shaders;
     std::lock_guard lock(mutex);
     auto& s = shaders[name];
-    if (!s) s = std::make_shared<Shader>(name);
+    if (!s) {
+        s = std::make_shared<Shader>(name);
+        s->features_ = ShaderFeatures::Load(name);
+    }
     return s;
 }
 

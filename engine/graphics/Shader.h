@@ -7,23 +7,30 @@
 #include "engine/scene/Asset.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector4.h"
+#include "engine/graphics/ShaderFeatures.h"
 
 namespace engine {
 
 // A shader by name ("Standard", "Unlit/Color", "Unlit/Texture",
 // "Unlit/Transparent", "Particles/Additive", "Custom/Brush", ...), plus the
 // global parameters and keywords every material sees. The renderer maps
-// names to its programs; unknown names draw like "Standard".
+// names to its programs; unknown names draw like "Standard". What a shader
+// draws beyond that (bend, world maps) and which globals feed it are its
+// features, declared by its shader asset or set by the game.
 //
 // Globals are plain data so headless runs and tests can read back what the
-// game set (the world bend, the stamp and shadow-map globals).
+// game set.
 class Shader : public Asset {
 public:
     Shader() = default;
     explicit Shader(std::string shaderName) { name = std::move(shaderName); }
 
-    // Shared instance per name (never null).
+    // Shared instance per name (never null); the first look-up of a name
+    // reads its features from the shader asset (ShaderFeatures::Load).
     static std::shared_ptr<Shader> Find(const std::string& name);
+
+    const ShaderFeatures& features() const { return features_; }
+    void SetFeatures(ShaderFeatures features) { features_ = std::move(features); }
     static int PropertyToID(const std::string& name);
     static const std::string& IdToName(int id);
 
@@ -53,6 +60,9 @@ public:
     static const Globals& globals();
     // Back to no globals (tests, engine restarts).
     static void ResetGlobals();
+
+private:
+    ShaderFeatures features_;
 };
 
 }  // namespace engine

@@ -4,6 +4,10 @@
 
 #include "engine/animation/AnimationComponents.h"
 #include "engine/graphics/Material.h"
+#include "engine/graphics/MeshFilter.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/SkinnedMeshRenderer.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/model/GltfImporter.h"
 #include "engine/scene/AssetLoaders.h"
 #include "engine/scene/GameObject.h"
@@ -31,6 +35,11 @@ GameObject* BuildModelPrefab(const std::filesystem::path& file, const std::strin
 void RegisterModelFormats() {
     static const bool done = [] {
         RegisterAnimationComponents();
+        // The components model prefabs are made of, so they can be copied.
+        auto& r = ComponentRegistry::Instance();
+        r.Register<MeshFilter>("MeshFilter");
+        r.Register<MeshRenderer>("MeshRenderer");
+        r.Register<SkinnedMeshRenderer>("SkinnedMeshRenderer");
         Material::RegisterLoader();
         AssetLoaders::Instance().Register<ModelAsset>(
             kExtensions, [](const std::filesystem::path& file, const std::string& path) -> std::shared_ptr<Asset> {

@@ -8,7 +8,8 @@
 
 namespace engine::net {
 
-// Decodes PNG (libpng) and baseline/progressive JPEG into RGBA8 pixels.
+// Decodes PNG (libpng) and baseline/progressive JPEG (libjpeg-turbo, see
+// JpegDecoder) into RGBA8 pixels.
 // Pictures over kMaxPixels are refused before their pixels are decoded.
 class ImageDecoder {
 public:

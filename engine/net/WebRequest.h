@@ -38,8 +38,8 @@ public:
     enum class ErrorKind {
         None,
         ConnectionError,      // no connection, DNS, TLS, connection cut mid-way
-        Timeout,              // connect or total time-out
-        ProtocolError,        // HTTP status >= 400, too many redirects, malformed reply
+        Timeout,              // connect or total time-out, or a reply trickling below the low-speed limit
+        ProtocolError,        // HTTP status >= 400, too many redirects, malformed or HTTP/0.9 reply
         SizeLimit,            // a body over the size cap
         Aborted,              // Abort() was called
         InvalidUrl,           // not an http/https URL, or malformed

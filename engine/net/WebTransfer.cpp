@@ -90,6 +90,10 @@ std::unique_ptr<WebTransfer> WebTransfer::Create(WebRequest& request, const WebR
     curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT, static_cast<long>(settings.connectTimeoutSeconds));
     curl_easy_setopt(h, CURLOPT_TIMEOUT, static_cast<long>(total));
+    if (settings.lowSpeedBytesPerSecond > 0 && settings.lowSpeedSeconds > 0) {
+        curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, static_cast<long>(settings.lowSpeedBytesPerSecond));
+        curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, static_cast<long>(settings.lowSpeedSeconds));
+    }
     curl_easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(t->maxBody_));
     curl_easy_setopt(h, CURLOPT_ACCEPT_ENCODING, "");
     curl_easy_setopt(h, CURLOPT_USERAGENT, settings.userAgent.c_str());
@@ -233,6 +237,12 @@ WebTransfer::ErrorKind WebTransfer::Finish(CURLcode code, std::string* message) 
 
     ErrorKind kind = Classify(code);
     if (code == CURLE_WRITE_ERROR && sizeExceeded_) kind = ErrorKind::SizeLimit;
+    // The URL was checked before sending, so an unsupported protocol with no
+    // reply headers is the server's fault: an HTTP/0.9 reply or a status line
+    // that is not HTTP. (After headers it is a redirect to another scheme.)
+    long headerBytes = 0;
+    curl_easy_getinfo(easy_.get(), CURLINFO_HEADER_SIZE, &headerBytes);
+    if (code == CURLE_UNSUPPORTED_PROTOCOL && headerBytes == 0) kind = ErrorKind::ProtocolError;
     if (kind != ErrorKind::None) {
         if (kind == ErrorKind::SizeLimit)
             *message = "reply body is over the cap of " + std::to_string(maxBody_) + " bytes";

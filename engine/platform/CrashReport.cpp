@@ -43,7 +43,7 @@ void CrashReport::Init(std::string_view appId) {
     CrashReportState& s = State();
     s.initialized = true;
     s.appId = std::string(appId);
-    Debug::LogVerbose("CrashReport: started with app id " + s.appId);
+    Debug::LogVerbose(std::string("CrashReport: started") + (s.appId.empty() ? " without an app id" : ""));
 }
 
 bool CrashReport::initialized() { return State().initialized; }

@@ -14,7 +14,7 @@ class SceneRenderer;
 struct RenderDeviceOptions {
     int width = 720;
     int height = 1280;
-    std::string title = "Moto Racer";
+    std::string title;  // the window caption; the game passes its name
     bool hidden = false;
     bool resizable = true;
     bool vsync = true;

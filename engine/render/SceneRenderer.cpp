@@ -3,26 +3,29 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Log.h"
 #include "engine/graphics/Camera.h"
-#include "engine/scene/Engine.h"
-#include "engine/scene/GameObject.h"
 #include "engine/graphics/Light.h"
 #include "engine/graphics/LineRenderer.h"
-#include "engine/core/Log.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/MeshFilter.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/ParticleSystem.h"
+#include "engine/graphics/SkinnedMeshRenderer.h"
 #include "engine/graphics/RenderSettings.h"
 #include "engine/graphics/RenderTexture.h"
 #include "engine/graphics/Shader.h"
 #include "engine/graphics/TrailRenderer.h"
-#include "engine/scene/Transform.h"
 #include "engine/render/GlApi.h"
+#include "engine/render/RibbonBuilder.h"
 #include "engine/render/ShaderSources.h"
+#include "engine/render/StreamGeometry.h"
 #include "engine/render/UiRenderer.h"
 #include "engine/render/UiTextures.h"
 #include "engine/render/VignetteEffect.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 
 namespace engine {
 namespace {
@@ -36,12 +39,7 @@ bool Has(const std::string& s, const char* part) { return s.find(part) != std::s
 
 bool IsLit(const Material& m) {
     const std::string& n = m.shader ? m.shader->name : std::string();
-    return !(Has(n, "Unlit") || Has(n, "Particles") || Has(n, "UI") || Has(n, "Sprites") || Has(n, "Brush") ||
-             Has(n, "Skybox"));
-}
-
-void Push(std::vector<float>& v, const Vector3& p, const Color& c, float u, float w) {
-    v.insert(v.end(), {p.x, p.y, p.z, 0.0f, 1.0f, 0.0f, c.r, c.g, c.b, c.a, u, w});
+    return !(Has(n, "Unlit") || Has(n, "Particles") || Has(n, "UI") || Has(n, "Sprites") || Has(n, "Skybox"));
 }
 
 bool Visible(const Component& c, int cullingMask) {
@@ -51,25 +49,55 @@ bool Visible(const Component& c, int cullingMask) {
     return layer < 0 || layer > 31 || (cullingMask & (1 << layer)) != 0;
 }
 
-// A camera-facing strip through points (lines and trails).
-void Ribbon(std::vector<float>& v, std::vector<uint32_t>& idx, const std::vector<Vector3>& pts,
-            const std::vector<float>& widths, const std::vector<Color>& colors, const Vector3& camPos) {
-    if (pts.size() < 2) return;
-    const uint32_t base = static_cast<uint32_t>(v.size() / 12);
-    for (size_t i = 0; i < pts.size(); ++i) {
-        const Vector3 prev = pts[i > 0 ? i - 1 : i], next = pts[i + 1 < pts.size() ? i + 1 : i];
-        Vector3 t = next - prev;
-        if (t.sqrMagnitude() < 1e-12f) t = Vector3::forward();
-        Vector3 side = Vector3::Cross(t, camPos - pts[i]);
-        if (side.sqrMagnitude() < 1e-12f) side = Vector3::right();
-        side = side.normalized() * (widths[i] * 0.5f);
-        const float u = static_cast<float>(i) / static_cast<float>(pts.size() - 1);
-        Push(v, pts[i] - side, colors[i], u, 0.0f);
-        Push(v, pts[i] + side, colors[i], u, 1.0f);
+Color PassTint(const ShaderFeatures::Pass& pass, const Material* material) {
+    switch (pass.tint) {
+        case ShaderFeatures::Pass::Tint::Clear:
+            return Color::clear();
+        case ShaderFeatures::Pass::Tint::White:
+            return Color::white();
+        case ShaderFeatures::Pass::Tint::Material:
+            break;
     }
-    for (uint32_t i = 0; i + 1 < pts.size(); ++i) {
-        const uint32_t a = base + 2 * i;
-        idx.insert(idx.end(), {a, a + 1, a + 3, a, a + 3, a + 2});
+    return material ? material->color : Color::white();
+}
+
+void SetPixelBlend(const ShaderFeatures::Pass& pass, const Material* material) {
+    if (pass.blend == ShaderFeatures::Pass::Blend::Premultiplied) {
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    } else if (pass.blend == ShaderFeatures::Pass::Blend::Material && material && material->transparent()) {
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, material->additive() ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+    } else {
+        glDisable(GL_BLEND);
+    }
+}
+
+const Material& MaterialOf(const MeshRenderer& mr) {
+    return mr.sharedMaterial() ? *mr.sharedMaterial() : *Material::Default();
+}
+
+// Camera-facing quads, one per live particle, in world space.
+void AppendParticles(const ParticleSystem& ps, const Vector3& camRight, const Vector3& camUp, StreamGeometry& out) {
+    const Matrix4x4 toWorld = ps.SimulationToWorld();
+    for (const Particle& p : ps.particles()) {
+        const float age = p.startLifetime > 0 ? 1.0f - p.remainingLifetime / p.startLifetime : 0.0f;
+        Color c = p.startColor;
+        float size = p.startSize;
+        if (ps.overLifetime.enabled) {
+            c *= Color::Lerp(ps.overLifetime.startColor, ps.overLifetime.endColor, age);
+            size *= ps.overLifetime.startSize + (ps.overLifetime.endSize - ps.overLifetime.startSize) * age;
+        }
+        const Vector3 centre = toWorld.MultiplyPoint3x4(p.position);
+        const float rad = p.rotation * 3.14159265f / 180.0f;
+        const Vector3 r = (camRight * std::cos(rad) + camUp * std::sin(rad)) * (size * 0.5f);
+        const Vector3 u = (camUp * std::cos(rad) - camRight * std::sin(rad)) * (size * 0.5f);
+        const uint32_t a = out.AddVertex(centre - r - u, c, 0, 0);
+        out.AddVertex(centre - r + u, c, 0, 1);
+        out.AddVertex(centre + r + u, c, 1, 1);
+        out.AddVertex(centre + r - u, c, 1, 0);
+        out.AddTriangle(a, a + 1, a + 2);
+        out.AddTriangle(a, a + 2, a + 3);
     }
 }
 
@@ -82,14 +110,24 @@ Matrix4x4 ProjectionFor(const Camera& c, float aspect) {
 
 const float kQuad[] = {-1, -1, 0, 3, -1, 0, -1, 3, 0};
 
+// Texture units of the mesh program.
+enum Unit : int { kMainUnit = 0, kShadowUnit = 1, kWorldMapUnit = 2, kGroundMaskUnit = 3 };
+
 }  // namespace
 
 struct SceneRenderer::Frame {
     Matrix4x4 view, proj, viewProj;
     Vector3 camPos, camFwd, camRight, camUp;
-    Vector3 curve;
     int cullingMask = -1;
     int width = 1, height = 1;
+};
+
+struct SceneRenderer::MeshItem {
+    int queue;
+    float distance;
+    const MeshRenderer* renderer;
+    const Material* material;
+    const GpuCache::GpuMesh* mesh;
 };
 
 SceneRenderer::SceneRenderer() : ui_(std::make_unique<UiRenderer>(*this)) {
@@ -149,18 +187,29 @@ unsigned SceneRenderer::softParticleTexture() {
     return particleTex_;
 }
 
+// The one place the renderer learns which renderers are live this frame.
+void SceneRenderer::GatherScene() {
+    scene_.meshes = FindObjectsOfType<MeshRenderer>();
+    scene_.lines = FindObjectsOfType<LineRenderer>();
+    scene_.trails = FindObjectsOfType<TrailRenderer>();
+    scene_.particles = FindObjectsOfType<ParticleSystem>();
+    scene_.skinned = FindObjectsOfType<SkinnedMeshRenderer>();
+}
+
 void SceneRenderer::RenderFrame(int width, int height, unsigned framebuffer) {
     stats_ = Stats{};
     screenFbo_ = framebuffer;
     screenWidth_ = std::max(1, width);
     screenHeight_ = std::max(1, height);
     cache_.Sweep();
+    skinnedCache_.Sweep();
     glBindFramebuffer(GL_FRAMEBUFFER, screenFbo_);
     glViewport(0, 0, screenWidth_, screenHeight_);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    GatherScene();
     for (Camera* cam : Camera::allCameras()) {
         if (!cam->gameObject() || !cam->gameObject()->activeInHierarchy()) continue;
         auto target = std::dynamic_pointer_cast<RenderTexture>(cam->targetTexture);
@@ -175,6 +224,7 @@ void SceneRenderer::RenderFrame(int width, int height, unsigned framebuffer) {
         }
         ++stats_.cameras;
     }
+    scene_ = SceneLists{};
     glBindFramebuffer(GL_FRAMEBUFFER, screenFbo_);
     glViewport(0, 0, screenWidth_, screenHeight_);
     ui_->DrawOverlay(screenWidth_, screenHeight_);
@@ -189,7 +239,30 @@ unsigned SceneRenderer::BindTarget(const std::shared_ptr<RenderTexture>& target,
     return t->fbo;
 }
 
+// One camera: shadows, its clear, the scene passes, its canvases and its
+// image effect (drawn through an off-screen copy of its view).
 void SceneRenderer::RenderCamera(Camera& cam, unsigned fbo, int x, int y, int w, int h) {
+    const Frame f = MakeFrame(cam, w, h);
+    const VignetteEffect* effect = cam.GetComponent<VignetteEffect>();
+    const bool post = effect && effect->isActiveAndEnabled();
+    ShadowPass(f);
+
+    unsigned drawFbo = fbo;
+    int dx = x, dy = y;
+    if (post) {
+        postTarget_.EnsureSize(w, h, GlFrameBuffer::Sampling::LinearClamped);
+        drawFbo = postTarget_.fbo();
+        dx = dy = 0;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, drawFbo);
+    glViewport(dx, dy, w, h);
+    ClearPass(cam, f, dx, dy);
+    DrawScene(f);
+    ui_->DrawForCamera(cam, f.viewProj, w, h);
+    if (post) ApplyPost(cam, postTarget_.colorTexture(), fbo, x, y, w, h);
+}
+
+SceneRenderer::Frame SceneRenderer::MakeFrame(const Camera& cam, int w, int h) const {
     Frame f;
     const Transform* t = cam.transform();
     f.view = cam.worldToCameraMatrix();
@@ -199,28 +272,15 @@ void SceneRenderer::RenderCamera(Camera& cam, unsigned fbo, int x, int y, int w,
     f.camFwd = t ? t->forward() : Vector3::forward();
     f.camRight = t ? t->right() : Vector3::right();
     f.camUp = t ? t->up() : Vector3::up();
-    f.curve = {Shader::GetGlobalFloat("_Global_WorldCurved_X"), Shader::GetGlobalFloat("_Global_WorldCurved_Y"),
-               Shader::GetGlobalFloat("_Global_WorldCurved_Z")};
     f.cullingMask = cam.cullingMask;
     f.width = w;
     f.height = h;
+    return f;
+}
 
-    const VignetteEffect* effect = cam.GetComponent<VignetteEffect>();
-    const bool post = effect && effect->isActiveAndEnabled();
-    RenderShadowMap(f);
-
-    unsigned drawFbo = fbo;
-    int dx = x, dy = y;
-    if (post) {
-        postTarget_.EnsureSize(w, h, GlFrameBuffer::Sampling::LinearClamped);
-        drawFbo = postTarget_.fbo();
-        dx = dy = 0;
-    }
-
-    glBindFramebuffer(GL_FRAMEBUFFER, drawFbo);
-    glViewport(dx, dy, w, h);
+void SceneRenderer::ClearPass(const Camera& cam, const Frame& f, int x, int y) {
     glEnable(GL_SCISSOR_TEST);
-    glScissor(dx, dy, w, h);
+    glScissor(x, y, f.width, f.height);
     glDepthMask(GL_TRUE);
     switch (cam.clearFlags) {
         case CameraClearFlags::SolidColor:
@@ -238,9 +298,6 @@ void SceneRenderer::RenderCamera(Camera& cam, unsigned fbo, int x, int y, int w,
             break;
     }
     glDisable(GL_SCISSOR_TEST);
-    DrawScene(cam, f);
-    ui_->DrawForCamera(cam, f.viewProj, w, h);
-    if (post) ApplyPost(cam, postTarget_.colorTexture(), fbo, x, y, w, h);
 }
 
 void SceneRenderer::DrawSky(const Frame& f) {
@@ -275,25 +332,30 @@ void SceneRenderer::DrawSky(const Frame& f) {
     ++stats_.drawCalls;
 }
 
-void SceneRenderer::RenderShadowMap(const Frame& f) {
+void SceneRenderer::EnsureShadowTarget() {
+    if (shadowFbo_) return;
+    glGenTextures(1, &shadowTex_);
+    glBindTexture(GL_TEXTURE_2D, shadowTex_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, shadowSize_, shadowSize_, 0, GL_DEPTH_COMPONENT, GL_FLOAT,
+                 nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glGenFramebuffers(1, &shadowFbo_);
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTex_, 0);
+    glDrawBuffer(GL_NONE);
+    glReadBuffer(GL_NONE);
+}
+
+// Depth of the opaque casters seen from the main light, around the spot
+// 20 units ahead of the camera.
+void SceneRenderer::ShadowPass(const Frame& f) {
     shadowReady_ = false;
     const Light* light = Light::main();
     if (!light || light->shadows == LightShadows::None || !light->transform()) return;
-    if (!shadowFbo_) {
-        glGenTextures(1, &shadowTex_);
-        glBindTexture(GL_TEXTURE_2D, shadowTex_);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, shadowSize_, shadowSize_, 0, GL_DEPTH_COMPONENT, GL_FLOAT,
-                     nullptr);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        glGenFramebuffers(1, &shadowFbo_);
-        glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTex_, 0);
-        glDrawBuffer(GL_NONE);
-        glReadBuffer(GL_NONE);
-    }
+    EnsureShadowTarget();
     const Vector3 dir = light->transform()->forward().normalized();
     const Vector3 centre = f.camPos + f.camFwd * 20.0f;
     const Vector3 up = std::fabs(dir.y) > 0.99f ? Vector3::forward() : Vector3::up();
@@ -311,15 +373,16 @@ void SceneRenderer::RenderShadowMap(const Frame& f) {
     depth_.SetMatrix("uViewProj", lightViewProj_.data());
     depth_.Set("uCamPos", f.camPos.x, f.camPos.y, f.camPos.z);
     depth_.Set("uCamFwd", f.camFwd.x, f.camFwd.y, f.camFwd.z);
-    depth_.Set("uCurve", f.curve.x, f.curve.y, f.curve.z);
     depth_.Set("uMainST", 1.0f, 1.0f, 0.0f, 0.0f);
-    for (MeshRenderer* mr : FindObjectsOfType<MeshRenderer>()) {
+    for (const MeshRenderer* mr : scene_.meshes) {
         if (!mr->enabled() || mr->shadowCastingMode == ShadowCastingMode::Off || !Visible(*mr, f.cullingMask)) continue;
         const MeshFilter* mf = mr->GetComponent<MeshFilter>();
-        const Material* mat = mr->sharedMaterial().get();
-        if (!mf || (mat && mat->transparent())) continue;
+        const Material& mat = MaterialOf(*mr);
+        if (!mf || mat.transparent()) continue;
         const GpuCache::GpuMesh* gm = cache_.GetMesh(mf->sharedMesh);
         if (!gm) continue;
+        const Vector3 bend = mat.shader->features().Evaluate(mat).bend;
+        depth_.Set("uCurve", bend.x, bend.y, bend.z);
         depth_.SetMatrix("uModel", mr->transform()->localToWorldMatrix().data());
         glBindVertexArray(gm->vao);
         glDrawElements(GL_TRIANGLES, gm->indexCount, GL_UNSIGNED_INT, nullptr);
@@ -343,7 +406,26 @@ void SceneRenderer::SetMaterialState(const Material* m, int, bool) {
     }
 }
 
-void SceneRenderer::DrawScene(Camera&, const Frame& f) {
+// The world passes of one camera, in drawing order.
+void SceneRenderer::DrawScene(const Frame& f) {
+    BeginMeshPasses(f);
+    const std::vector<MeshItem> items = CollectMeshItems(f);
+    const auto firstTransparent = std::find_if(items.begin(), items.end(), [](const MeshItem& it) {
+        return it.queue >= static_cast<int>(Material::RenderQueue::Transparent);
+    });
+    DrawMeshItems({items.begin(), firstTransparent});  // opaque, front to back by queue and order
+    SkinnedPass(f.cullingMask);  // lit like the opaque meshes, before anything blends
+    DrawMeshItems({firstTransparent, items.end()});  // transparent, far to near
+    glBindVertexArray(0);
+    BeginStreamPasses();
+    RibbonPass(f);
+    ParticlePass(f);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+}
+
+// The mesh program's per-camera state: camera, light, fog and shadow map.
+void SceneRenderer::BeginMeshPasses(const Frame& f) {
     const auto& rs = RenderSettings::state();
     const Light* light = Light::main();
     mesh_.Use();
@@ -351,9 +433,8 @@ void SceneRenderer::DrawScene(Camera&, const Frame& f) {
     mesh_.SetMatrix("uLightVP", lightViewProj_.data());
     mesh_.Set("uCamPos", f.camPos.x, f.camPos.y, f.camPos.z);
     mesh_.Set("uCamFwd", f.camFwd.x, f.camFwd.y, f.camFwd.z);
-    mesh_.Set("uCurve", f.curve.x, f.curve.y, f.curve.z);
     Vector3 lightDir(0.3f, -1.0f, 0.4f);
-    Color lightColor(0, 0, 0, 1);
+    Color lightColor(0.0f, 0.0f, 0.0f);
     if (light && light->transform()) {
         lightDir = light->transform()->forward();
         lightColor = light->color * light->intensity;
@@ -367,174 +448,128 @@ void SceneRenderer::DrawScene(Camera&, const Frame& f) {
     mesh_.Set("uFogRange", rs.fogStartDistance, rs.fogEndDistance);
     mesh_.Set("uShadowStrength", light ? std::clamp(light->shadowStrength, 0.0f, 1.0f) : 0.0f);
     mesh_.Set("uShadowTexel", 1.0f / static_cast<float>(shadowSize_), 1.0f / static_cast<float>(shadowSize_));
-    mesh_.Set("uTex", 0);
-    mesh_.Set("uShadowMap", 1);
-    mesh_.Set("uBakedMap", 2);
-    mesh_.Set("uStampMap", 3);
-    glActiveTexture(GL_TEXTURE1);
+    mesh_.Set("uTex", kMainUnit);
+    mesh_.Set("uShadowMap", kShadowUnit);
+    mesh_.Set("uWorldMap", kWorldMapUnit);
+    mesh_.Set("uGroundMask", kGroundMaskUnit);
+    glActiveTexture(GL_TEXTURE0 + kShadowUnit);
     glBindTexture(GL_TEXTURE_2D, shadowReady_ ? shadowTex_ : cache_.whiteTexture());
-    // Baked track shadows and ground stamps from the game's globals.
-    const bool bakedOn = Shader::IsKeywordEnabled("_CURVED_SHADOW");
-    const unsigned baked = bakedOn ? cache_.GetTexture(Shader::GetGlobalTexture("_Global_ShadowMap")) : 0;
-    glActiveTexture(GL_TEXTURE2);
-    glBindTexture(GL_TEXTURE_2D, baked ? baked : cache_.whiteTexture());
-    mesh_.Set("uBakedRange", Shader::GetGlobalFloat("_Global_ShadowMap_Width"),
-              Shader::GetGlobalFloat("_Global_ShadowMap_Height"), Shader::GetGlobalFloat("_Global_ShadowMap_Offset"));
-    const unsigned stamp = cache_.GetTexture(Shader::GetGlobalTexture("_Global_Stamp_Texture"));
-    glActiveTexture(GL_TEXTURE3);
-    glBindTexture(GL_TEXTURE_2D, stamp ? stamp : cache_.whiteTexture());
-    const Vector4 st = Shader::GetGlobalVector("_Global_Stamp_TexelSize");
-    mesh_.Set("uStampTexel", st.x, st.y, st.z, st.w);
-    mesh_.Set("uStampOffset", Shader::GetGlobalFloat("_Global_Stamp_OffsetZ"));
     glActiveTexture(GL_TEXTURE0);
-
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     glFrontFace(GL_CW);
+}
 
-    struct Item {
-        int queue;
-        float distance;
-        const MeshRenderer* renderer;
-        const Material* material;
-        const GpuCache::GpuMesh* mesh;
-    };
-    std::vector<Item> items;
-    for (MeshRenderer* mr : FindObjectsOfType<MeshRenderer>()) {
+// Visible mesh renderers sorted by queue; opaque ones by sorting order and
+// material, transparent ones far to near.
+std::vector<SceneRenderer::MeshItem> SceneRenderer::CollectMeshItems(const Frame& f) {
+    std::vector<MeshItem> items;
+    for (const MeshRenderer* mr : scene_.meshes) {
         if (!mr->enabled() || mr->shadowCastingMode == ShadowCastingMode::ShadowsOnly || !Visible(*mr, f.cullingMask))
             continue;
         const MeshFilter* mf = mr->GetComponent<MeshFilter>();
         if (!mf) continue;
         const GpuCache::GpuMesh* gm = cache_.GetMesh(mf->sharedMesh);
         if (!gm) continue;
-        const Material* mat = mr->sharedMaterial() ? mr->sharedMaterial().get() : Material::Default().get();
+        const Material* mat = &MaterialOf(*mr);
         const Vector3 p = mr->transform()->position();
         items.push_back({mat->renderQueue(), Vector3::Dot(p - f.camPos, f.camFwd), mr, mat, gm});
     }
-    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+    std::stable_sort(items.begin(), items.end(), [](const MeshItem& a, const MeshItem& b) {
         if (a.queue != b.queue) return a.queue < b.queue;
         if (a.queue >= static_cast<int>(Material::RenderQueue::Transparent)) return a.distance > b.distance;
         if (a.renderer->sortingOrder != b.renderer->sortingOrder) return a.renderer->sortingOrder < b.renderer->sortingOrder;
         return a.material < b.material;
     });
+    return items;
+}
 
-    auto bindMaterial = [&](const Material* mat, bool allowShadow, unsigned fallbackTex) {
-        SetMaterialState(mat, 0, false);
-        mesh_.Set("uColor", mat->color.r, mat->color.g, mat->color.b, mat->color.a);
-        mesh_.Set("uMainST", mat->mainTextureScale.x, mat->mainTextureScale.y, mat->mainTextureOffset.x,
-                  mat->mainTextureOffset.y);
-        const unsigned tex = cache_.GetTexture(mat->mainTexture);
-        glBindTexture(GL_TEXTURE_2D, tex ? tex : (fallbackTex ? fallbackTex : cache_.whiteTexture()));
-        mesh_.Set("uLit", IsLit(*mat) ? 1 : 0);
-        mesh_.Set("uShadow", allowShadow && shadowReady_ && IsLit(*mat) ? 1 : 0);
-        mesh_.Set("uCutoff", mat->IsKeywordEnabled("_ALPHATEST_ON")
-                                 ? (mat->HasProperty("_Cutoff") ? mat->GetFloat("_Cutoff") : 0.5f)
-                                 : -1.0f);
-        const std::string& sn = mat->shader->name;
-        mesh_.Set("uBaked", baked && (Has(sn, "Curved") || Has(sn, "Road") || Has(sn, "Ground") ||
-                                      mat->IsKeywordEnabled("_CURVED_SHADOW"))
-                                ? 1
-                                : 0);
-        mesh_.Set("uStamp", stamp && (Has(sn, "Ground") || mat->IsKeywordEnabled("_STAMP")) ? 1 : 0);
-    };
-
-    for (const Item& it : items) {
-        bindMaterial(it.material, it.renderer->receiveShadows, 0);
+void SceneRenderer::DrawMeshItems(std::span<const MeshItem> items) {
+    for (const MeshItem& it : items) {
+        BindMaterial(*it.material, it.renderer->receiveShadows, 0);
         mesh_.SetMatrix("uModel", it.renderer->transform()->localToWorldMatrix().data());
         glBindVertexArray(it.mesh->vao);
         glDrawElements(GL_TRIANGLES, it.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
         ++stats_.drawCalls;
     }
-    glBindVertexArray(0);
+}
 
-    // Lines, trails and particles: camera-facing, unlit, blended.
+void SceneRenderer::BindMaterial(const Material& mat, bool receiveShadows, unsigned fallbackTexture) {
+    SetMaterialState(&mat, 0, false);
+    mesh_.Set("uColor", mat.color.r, mat.color.g, mat.color.b, mat.color.a);
+    mesh_.Set("uMainST", mat.mainTextureScale.x, mat.mainTextureScale.y, mat.mainTextureOffset.x,
+              mat.mainTextureOffset.y);
+    const unsigned tex = cache_.GetTexture(mat.mainTexture);
+    glBindTexture(GL_TEXTURE_2D, tex ? tex : (fallbackTexture ? fallbackTexture : cache_.whiteTexture()));
+    const bool lit = IsLit(mat);
+    mesh_.Set("uLit", lit ? 1 : 0);
+    mesh_.Set("uShadow", receiveShadows && shadowReady_ && lit ? 1 : 0);
+    mesh_.Set("uCutoff", mat.IsKeywordEnabled("_ALPHATEST_ON")
+                             ? (mat.HasProperty("_Cutoff") ? mat.GetFloat("_Cutoff") : 0.5f)
+                             : -1.0f);
+    BindShaderFeatures(mat);
+}
+
+// The bend and world maps the material's shader declares, from the globals
+// the game set.
+void SceneRenderer::BindShaderFeatures(const Material& mat) {
+    const ShaderFeatures::Values v = mat.shader->features().Evaluate(mat);
+    mesh_.Set("uCurve", v.bend.x, v.bend.y, v.bend.z);
+    const unsigned map = cache_.GetTexture(v.worldMap);
+    mesh_.Set("uUseWorldMap", map ? 1 : 0);
+    mesh_.Set("uWorldMapRange", v.worldMapRange.x, v.worldMapRange.y, v.worldMapRange.z);
+    const unsigned mask = cache_.GetTexture(v.groundMask);
+    mesh_.Set("uUseGroundMask", mask ? 1 : 0);
+    mesh_.Set("uGroundMaskTexel", v.groundMaskTexel.x, v.groundMaskTexel.y, v.groundMaskTexel.z, v.groundMaskTexel.w);
+    mesh_.Set("uGroundMaskStartZ", v.groundMaskStartZ);
+    glActiveTexture(GL_TEXTURE0 + kWorldMapUnit);
+    glBindTexture(GL_TEXTURE_2D, map ? map : cache_.whiteTexture());
+    glActiveTexture(GL_TEXTURE0 + kGroundMaskUnit);
+    glBindTexture(GL_TEXTURE_2D, mask ? mask : cache_.whiteTexture());
+    glActiveTexture(GL_TEXTURE0);
+}
+
+// Lines, trails and particles: streamed in world space, unlit, blended.
+void SceneRenderer::BeginStreamPasses() {
     glDisable(GL_CULL_FACE);
-    const Matrix4x4 identity = Matrix4x4::identity();
-    mesh_.SetMatrix("uModel", identity.data());
-    std::vector<float> v;
-    std::vector<uint32_t> idx;
-    static const std::shared_ptr<Material> kLineMaterial = std::make_shared<Material>("Unlit/Transparent");
-    static const std::shared_ptr<Material> kParticleMaterial = std::make_shared<Material>("Particles/Additive");
+    mesh_.SetMatrix("uModel", Matrix4x4::identity().data());
+}
 
-    for (LineRenderer* lr : FindObjectsOfType<LineRenderer>()) {
+void SceneRenderer::DrawStream(const Material& mat, unsigned fallbackTexture) {
+    BindMaterial(mat, false, fallbackTexture);
+    mesh_.Set("uLit", 0);
+    cache_.DrawStream(stream_.vertices(), stream_.indices(), GL_TRIANGLES);
+    ++stats_.drawCalls;
+}
+
+void SceneRenderer::RibbonPass(const Frame& f) {
+    static const std::shared_ptr<Material> kRibbonMaterial = std::make_shared<Material>("Unlit/Transparent");
+    const RibbonBuilder builder(f.camPos);
+    for (const LineRenderer* lr : scene_.lines) {
         if (!lr->enabled() || !Visible(*lr, f.cullingMask) || lr->positionCount() < 2) continue;
-        std::vector<Vector3> pts = lr->WorldPositions();
-        if (lr->loop) pts.push_back(pts.front());
-        std::vector<float> widths(pts.size());
-        std::vector<Color> colors(pts.size());
-        for (size_t i = 0; i < pts.size(); ++i) {
-            const float t = static_cast<float>(i) / static_cast<float>(pts.size() - 1);
-            widths[i] = (lr->startWidth + (lr->endWidth - lr->startWidth) * t) * lr->widthMultiplier;
-            colors[i] = Color::Lerp(lr->startColor, lr->endColor, t);
-        }
-        v.clear();
-        idx.clear();
-        Ribbon(v, idx, pts, widths, colors, f.camPos);
-        const Material* mat = lr->sharedMaterial() ? lr->sharedMaterial().get() : kLineMaterial.get();
-        bindMaterial(mat, false, 0);
-        mesh_.Set("uLit", 0);
-        cache_.DrawStream(v, idx, GL_TRIANGLES);
-        ++stats_.drawCalls;
+        stream_.Clear();
+        builder.Build(RibbonBuilder::FromLine(*lr), stream_);
+        DrawStream(lr->sharedMaterial() ? *lr->sharedMaterial() : *kRibbonMaterial, 0);
     }
-    for (TrailRenderer* tr : FindObjectsOfType<TrailRenderer>()) {
+    for (const TrailRenderer* tr : scene_.trails) {
         if (!tr->enabled() || !Visible(*tr, f.cullingMask)) continue;
-        std::vector<Vector3> pts;
-        for (const auto& p : tr->points()) pts.push_back(p.position);
-        if (tr->emitting && tr->transform()) {
-            const Vector3 head = tr->transform()->position();
-            if (pts.empty() || (pts.back() - head).sqrMagnitude() > 1e-8f) pts.push_back(head);
-        }
-        if (pts.size() < 2) continue;
-        std::vector<float> widths(pts.size());
-        std::vector<Color> colors(pts.size());
-        for (size_t i = 0; i < pts.size(); ++i) {
-            const float t = 1.0f - static_cast<float>(i) / static_cast<float>(pts.size() - 1);  // 0 at the head
-            widths[i] = (tr->startWidth + (tr->endWidth - tr->startWidth) * t) * tr->widthMultiplier;
-            colors[i] = Color::Lerp(tr->startColor, tr->endColor, t);
-        }
-        v.clear();
-        idx.clear();
-        Ribbon(v, idx, pts, widths, colors, f.camPos);
-        const Material* mat = tr->sharedMaterial() ? tr->sharedMaterial().get() : kLineMaterial.get();
-        bindMaterial(mat, false, 0);
-        mesh_.Set("uLit", 0);
-        cache_.DrawStream(v, idx, GL_TRIANGLES);
-        ++stats_.drawCalls;
+        stream_.Clear();
+        builder.Build(RibbonBuilder::FromTrail(*tr), stream_);
+        if (stream_.empty()) continue;
+        DrawStream(tr->sharedMaterial() ? *tr->sharedMaterial() : *kRibbonMaterial, 0);
     }
-    for (ParticleSystem* ps : FindObjectsOfType<ParticleSystem>()) {
+}
+
+void SceneRenderer::ParticlePass(const Frame& f) {
+    static const std::shared_ptr<Material> kParticleMaterial = std::make_shared<Material>("Particles/Additive");
+    for (const ParticleSystem* ps : scene_.particles) {
         if (!ps->enabled() || !Visible(*ps, f.cullingMask) || ps->particleCount() == 0) continue;
-        v.clear();
-        idx.clear();
-        const Matrix4x4 toWorld = ps->SimulationToWorld();
-        for (const Particle& p : ps->particles()) {
-            const float age = p.startLifetime > 0 ? 1.0f - p.remainingLifetime / p.startLifetime : 0.0f;
-            Color c = p.startColor;
-            float size = p.startSize;
-            if (ps->overLifetime.enabled) {
-                c *= Color::Lerp(ps->overLifetime.startColor, ps->overLifetime.endColor, age);
-                size *= ps->overLifetime.startSize + (ps->overLifetime.endSize - ps->overLifetime.startSize) * age;
-            }
-            const Vector3 centre = toWorld.MultiplyPoint3x4(p.position);
-            const float rad = p.rotation * 3.14159265f / 180.0f;
-            const Vector3 r = (f.camRight * std::cos(rad) + f.camUp * std::sin(rad)) * (size * 0.5f);
-            const Vector3 u = (f.camUp * std::cos(rad) - f.camRight * std::sin(rad)) * (size * 0.5f);
-            const uint32_t base = static_cast<uint32_t>(v.size() / 12);
-            Push(v, centre - r - u, c, 0, 0);
-            Push(v, centre - r + u, c, 0, 1);
-            Push(v, centre + r + u, c, 1, 1);
-            Push(v, centre + r - u, c, 1, 0);
-            idx.insert(idx.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
-        }
-        const Material* mat = ps->sharedMaterial() ? ps->sharedMaterial().get() : kParticleMaterial.get();
-        bindMaterial(mat, false, softParticleTexture());
-        mesh_.Set("uLit", 0);
-        cache_.DrawStream(v, idx, GL_TRIANGLES);
-        ++stats_.drawCalls;
+        stream_.Clear();
+        AppendParticles(*ps, f.camRight, f.camUp, stream_);
+        DrawStream(ps->sharedMaterial() ? *ps->sharedMaterial() : *kParticleMaterial, softParticleTexture());
     }
-    glDepthMask(GL_TRUE);
-    glDisable(GL_BLEND);
 }
 
 void SceneRenderer::ApplyPost(Camera& cam, unsigned source, unsigned fbo, int x, int y, int w, int h) {
@@ -555,12 +590,12 @@ void SceneRenderer::ApplyPost(Camera& cam, unsigned source, unsigned fbo, int x,
     post_.Set("uChromatic", e->chromaticAberration);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, source);
-    std::vector<float> v;
-    Push(v, {0, 0, 0}, Color::white(), 0, 0);
-    Push(v, {1, 0, 0}, Color::white(), 1, 0);
-    Push(v, {0, 1, 0}, Color::white(), 0, 1);
-    Push(v, {1, 1, 0}, Color::white(), 1, 1);
-    cache_.DrawStream(v, {}, GL_TRIANGLE_STRIP);
+    stream_.Clear();
+    stream_.AddVertex({0, 0, 0}, Color::white(), 0, 0);
+    stream_.AddVertex({1, 0, 0}, Color::white(), 1, 0);
+    stream_.AddVertex({0, 1, 0}, Color::white(), 0, 1);
+    stream_.AddVertex({1, 1, 0}, Color::white(), 1, 1);
+    cache_.DrawStream(stream_.vertices(), {}, GL_TRIANGLE_STRIP);
     ++stats_.drawCalls;
 }
 
@@ -615,38 +650,22 @@ void SceneRenderer::DrawPixelGeometry(const std::vector<Vector3>& positions, con
     glDisable(GL_CULL_FACE);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_FALSE);
-    Color tint = material ? material->color : Color::white();
-    const bool brush = material && material->shader && Has(material->shader->name, "Brush");
-    bool useTexture = true;
-    if (brush && pass == 1) {  // clear
-        glDisable(GL_BLEND);
-        tint = Color::clear();
-        useTexture = false;
-    } else if (brush && pass == 2) {  // cover: plain copy
-        glDisable(GL_BLEND);
-        tint = Color::white();
-    } else if (brush) {  // premultiplied stamp
-        glEnable(GL_BLEND);
-        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    } else if (material && material->transparent()) {
-        glEnable(GL_BLEND);
-        glBlendFunc(GL_SRC_ALPHA, material->additive() ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
-    } else {
-        glDisable(GL_BLEND);
-    }
+    const ShaderFeatures::Pass how = material ? material->shader->features().PassAt(pass) : ShaderFeatures::Pass{};
+    const Color tint = PassTint(how, material);
+    SetPixelBlend(how, material);
     flat_.Use();
     flat_.SetMatrix("uProj", pixelMatrix.data());
     flat_.Set("uTex", 0);
     flat_.Set("uColor", tint.r, tint.g, tint.b, tint.a);
     glActiveTexture(GL_TEXTURE0);
-    const unsigned tex = useTexture ? cache_.GetTexture(texture) : 0;
+    const unsigned tex = how.texture ? cache_.GetTexture(texture) : 0;
     glBindTexture(GL_TEXTURE_2D, tex ? tex : cache_.whiteTexture());
-    std::vector<float> v;
+    stream_.Clear();
     for (size_t i = 0; i < positions.size(); ++i) {
         const Vector2 uv = i < uvs.size() ? uvs[i] : Vector2();
-        Push(v, positions[i], Color::white(), uv.x, uv.y);
+        stream_.AddVertex(positions[i], Color::white(), uv.x, uv.y);
     }
-    cache_.DrawStream(v, {}, strip ? GL_TRIANGLE_STRIP : GL_TRIANGLES);
+    cache_.DrawStream(stream_.vertices(), {}, strip ? GL_TRIANGLE_STRIP : GL_TRIANGLES);
     ++stats_.drawCalls;
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);

@@ -2,26 +2,31 @@
 
 namespace engine::shaders {
 
-// The world bend: a vertex d units ahead of the camera moves sideways by
-// X * d^2 * 0.002 and up by (Y * 0.0001 + Z * 0.002) * d^2, so the straight
-// track seems to curve away (Y = -14 drops the far road below the horizon).
+// The world bend (uCurve, from the shader's declared globals): a vertex d
+// units ahead of the camera moves sideways by X * d^2 * 0.002 and up by
+// (Y * 0.0001 + Z * 0.002) * d^2, so a straight world seems to curve away.
 const char* const kMeshVertex = R"(
-in vec3 aPos; in vec3 aNormal; in vec4 aColor; in vec2 aUV;
-uniform mat4 uModel; uniform mat4 uViewProj; uniform mat4 uLightVP;
+in vec3 aPos; in vec3 aNormal; in vec4 aColor; in vec2 aUV; in vec4 aBones; in vec4 aWeights;
+uniform mat4 uModel; uniform int uSkinned; uniform mat4 uBones[64]; uniform mat4 uViewProj; uniform mat4 uLightVP;
 uniform vec3 uCamPos; uniform vec3 uCamFwd; uniform vec3 uCurve; uniform vec4 uMainST;
 out vec3 vNormal; out vec4 vColor; out vec2 vUV; out float vDist; out vec4 vLight; out vec3 vWorld;
 void main() {
-  vec3 w = (uModel * vec4(aPos, 1.0)).xyz;
+  // Skinned meshes: up to four bones' matrices, blended by weight, take the vertex to the world.
+  mat4 model = uModel;
+  if (uSkinned == 1)
+    model = aWeights.x * uBones[int(aBones.x)] + aWeights.y * uBones[int(aBones.y)] +
+            aWeights.z * uBones[int(aBones.z)] + aWeights.w * uBones[int(aBones.w)];
+  vec3 w = (model * vec4(aPos, 1.0)).xyz;
   float d = max(dot(w - uCamPos, uCamFwd), 0.0);
   float d2 = d * d;
   w.x += uCurve.x * d2 * 0.002;
   w.y += (uCurve.y * 0.0001 + uCurve.z * 0.002) * d2;
-  vNormal = mat3(uModel) * aNormal;
+  vNormal = mat3(model) * aNormal;
   vColor = aColor;
   vUV = aUV * uMainST.xy + uMainST.zw;
   vDist = length(w - uCamPos);
   vLight = uLightVP * vec4(w, 1.0);
-  vWorld = (uModel * vec4(aPos, 1.0)).xyz;
+  vWorld = (model * vec4(aPos, 1.0)).xyz;
   gl_Position = uViewProj * vec4(w, 1.0);
 }
 )";
@@ -31,8 +36,8 @@ in vec3 vNormal; in vec4 vColor; in vec2 vUV; in float vDist; in vec4 vLight; in
 uniform vec4 uColor; uniform sampler2D uTex; uniform float uCutoff;
 uniform int uLit; uniform vec3 uLightDir; uniform vec3 uLightColor; uniform vec3 uAmbient;
 uniform int uShadow; uniform sampler2D uShadowMap; uniform float uShadowStrength; uniform vec2 uShadowTexel;
-uniform int uBaked; uniform sampler2D uBakedMap; uniform vec3 uBakedRange;
-uniform int uStamp; uniform sampler2D uStampMap; uniform vec4 uStampTexel; uniform float uStampOffset;
+uniform int uUseWorldMap; uniform sampler2D uWorldMap; uniform vec3 uWorldMapRange;
+uniform int uUseGroundMask; uniform sampler2D uGroundMask; uniform vec4 uGroundMaskTexel; uniform float uGroundMaskStartZ;
 uniform int uFog; uniform vec3 uFogColor; uniform vec2 uFogRange;
 out vec4 oColor;
 void main() {
@@ -54,13 +59,13 @@ void main() {
     }
     c.rgb *= uAmbient + uLightColor * ndl * lit;
   }
-  if (uBaked == 1 && uBakedRange.x > 0.0 && uBakedRange.y > 0.0) {
-    vec2 b = vec2(vWorld.x / uBakedRange.x + 0.5, (vWorld.z - uBakedRange.z) / uBakedRange.y);
-    if (b.x >= 0.0 && b.x <= 1.0 && b.y >= 0.0 && b.y <= 1.0) c.rgb *= texture(uBakedMap, b).rgb;
+  if (uUseWorldMap == 1 && uWorldMapRange.x > 0.0 && uWorldMapRange.y > 0.0) {
+    vec2 b = vec2(vWorld.x / uWorldMapRange.x + 0.5, (vWorld.z - uWorldMapRange.z) / uWorldMapRange.y);
+    if (b.x >= 0.0 && b.x <= 1.0 && b.y >= 0.0 && b.y <= 1.0) c.rgb *= texture(uWorldMap, b).rgb;
   }
-  if (uStamp == 1) {
-    vec2 s = vec2(vWorld.x * uStampTexel.x + 0.5, (vWorld.z - uStampOffset) * uStampTexel.y);
-    if (s.x >= 0.0 && s.x <= 1.0 && s.y >= 0.0 && s.y <= 1.0) c.rgb *= 1.0 - 0.6 * clamp(texture(uStampMap, s).r, 0.0, 1.0);
+  if (uUseGroundMask == 1) {
+    vec2 s = vec2(vWorld.x * uGroundMaskTexel.x + 0.5, (vWorld.z - uGroundMaskStartZ) * uGroundMaskTexel.y);
+    if (s.x >= 0.0 && s.x <= 1.0 && s.y >= 0.0 && s.y <= 1.0) c.rgb *= 1.0 - 0.6 * clamp(texture(uGroundMask, s).r, 0.0, 1.0);
   }
   if (uFog == 1) {
     float f = clamp((vDist - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);

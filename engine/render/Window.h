@@ -9,7 +9,7 @@ class Engine;
 struct WindowOptions {
     int width = 720;   // a portrait phone shape by default
     int height = 1280;
-    std::string title = "Moto Racer";
+    std::string title;  // the game passes its name
     std::optional<int> frames;      // stop after this many frames
     std::optional<float> seconds;   // or after this much real time
     std::string screenshot;         // PNG written when the run stops by `frames`

@@ -1,7 +1,7 @@
 #include "app/AppComponents.h"
 
 #include "app/GameApplication.h"
-#include "app/SDKControllerBase.h"
+#include "base/SDKControllerBase.h"
 #include "app/TovuApplicationImp.h"
 #include "app/TovuApplicationStandaloneImp.h"
 #include "data/state/TaskManager.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "app/SDKControllerBase.h"
+#include "base/SDKControllerBase.h"
 #include "data/config/ConfigManager.h"
 #include "data/config/MessageTemplate.h"
 #include "data/config/PublishSettingData.h"

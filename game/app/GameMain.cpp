@@ -1,61 +1,16 @@
 #include "app/GameMain.h"
 
-#include <cstdio>
-#include <filesystem>
-
-#include "engine/core/Application.h"
-#include "engine/core/AssetPaths.h"
-#include "engine/core/CommandLine.h"
-#include "engine/scene/Engine.h"
-#include "engine/core/Log.h"
-#include "engine/store/PlayerPrefs.h"
 #include "app/GameScenes.h"
+#include "engine/run/Run.h"
 
 int RunGame(int argc, char** argv) {
-    using namespace engine;
-    CommandLine cl = CommandLine::Parse(argc, argv);
-    if (cl.help) {
-        std::printf("%s", CommandLine::Usage("moto").c_str());
-        return 0;
-    }
-    if (!cl.errors.empty()) {
-        for (const auto& e : cl.errors) std::fprintf(stderr, "moto: %s\n", e.c_str());
-        std::fprintf(stderr, "%s", CommandLine::Usage("moto").c_str());
-        return 2;
-    }
-    Debug::SetVerbose(cl.verbose);
-    if (!cl.assetRoot.empty()) AssetPaths::SetRoots({cl.assetRoot});
-    if (!cl.dataDir.empty()) Application::SetPersistentDataPath(cl.dataDir);
-    if (!cl.language.empty()) Application::SetSystemLanguage(cl.language);
-    std::error_code ec;
-    std::filesystem::path data = Application::persistentDataPath();
-    std::filesystem::create_directories(data, ec);
-    if (ec) {
-        std::fprintf(stderr, "moto: cannot create the data folder %s: %s\n", data.c_str(), ec.message().c_str());
-        return 1;
-    }
-    Debug::SetLogFile(data / "moto.log");
-    PlayerPrefs::Open(data / "prefs.sqlite");
-
-    int status = 0;
-    {
-        Engine engine(EngineOptions{1.0f / 60.0f, cl.seed});
-        engine.AddHook(Engine::HookPoint::Quit, [] { PlayerPrefs::Save(); });
+    engine::RunOptions options;
+    options.program = "moto";
+    options.windowTitle = "Moto Racer";
+    options.logFileName = "moto.log";
+    options.arguments.assign(argv + (argc > 0 ? 1 : 0), argv + argc);
+    return engine::Run(options, [] {
         RegisterGameScenes();
         StartFirstScene();
-        bool windowed = !cl.headless;
-        if (windowed && !RunWindowed(engine, cl, status)) {
-            Debug::Log("No display: running headless (pass --headless to skip this check)");
-            windowed = false;
-        }
-        if (!windowed) {
-            if (!cl.frames && !cl.seconds) cl.frames = 600;
-            if (cl.frames) engine.RunFrames(*cl.frames);
-            if (cl.seconds) engine.RunSeconds(*cl.seconds);
-            Debug::Log("Headless run finished after " + std::to_string(Time::frameCount()) + " frames");
-        }
-        engine.Quit();
-    }
-    PlayerPrefs::Close();
-    return status;
+    });
 }

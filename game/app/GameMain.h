@@ -1,5 +1,5 @@
 #pragma once
 
-// Parses the flags, prepares the player's data folder and store, builds the
-// engine with the game's scenes and runs the frame loop until quit.
+// The game's start: its name, files and scenes handed to engine::Run, which
+// reads the flags, runs the frame loop until quit and gives the exit status.
 int RunGame(int argc, char** argv);

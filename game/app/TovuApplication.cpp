@@ -3,7 +3,8 @@
 #include <array>
 #include <filesystem>
 
-#include "app/SDKControllerBase.h"
+#include "base/SDKControllerBase.h"
+#include "base/ServiceKeys.h"
 #include "engine/core/Application.h"
 #include "engine/core/Files.h"
 #include "engine/scene/GameObject.h"
@@ -63,7 +64,7 @@ void TovuApplication::Awake() {
     gameObject()->name = kObjectName;
     mIsTapticImpactOpened = SDKControllerBase::GetInt(kTapticKey, 1) == 1;
     gameObject()->AddComponent<MoreGameManager>();
-    MoreGameManager::Setup(std::string(kMoreGameApiKey), std::string(ChannelName(channel())));
+    MoreGameManager::Setup(ServiceKeys::Current().moreGameApiKey, std::string(ChannelName(channel())));
     gameObject()->AddComponent<Sound2D>();
     gameObject()->AddComponent<OnlineTime>();
     CanIapByRemote = true;

@@ -24,8 +24,6 @@ public:
     static constexpr std::string_view kMessageSeparator = "#%#";
     // Reminder texts hold their variants joined by this.
     static constexpr std::string_view kVariantSeparator = "|||";
-    // Key of the cross-promotion service.
-    static constexpr std::string_view kMoreGameApiKey = "Tq7Lm2Vx9Kc4Rb8Zn1Hd6Wf3Ys5Pj0Ga7Ue2Xk4N";
 
     enum class Channel : int {
         none = 0,

@@ -2,7 +2,7 @@
 // "__tovuapplication__". Arguments are read strictly; a malformed one is
 // logged and the message dropped before it touches the store or any event.
 #include "app/NativeMessage.h"
-#include "app/SDKControllerBase.h"
+#include "base/SDKControllerBase.h"
 #include "app/TovuApplication.h"
 #include "engine/core/Log.h"
 #include "engine/store/PlayerPrefs.h"

@@ -1,6 +1,6 @@
 #include "app/TovuApplicationStandaloneImp.h"
 
-#include "app/SDKControllerBase.h"
+#include "base/SDKControllerBase.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"

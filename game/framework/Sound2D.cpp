@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/SDKControllerBase.h"
+#include "base/SDKControllerBase.h"
 #include "engine/scene/Addressables.h"
 #include "engine/scene/GameObject.h"
 #include "engine/core/Log.h"

@@ -1,6 +1,6 @@
 #include "framework/SplashNode.h"
 
-#include "app/EventController.h"
+#include "base/EventController.h"
 #include "engine/core/Log.h"
 
 void SplashNode::Show(std::function<void()> callback) {

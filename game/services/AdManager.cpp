@@ -1,6 +1,6 @@
 #include "services/AdManager.h"
 
-#include "app/EventController.h"
+#include "base/EventController.h"
 
 AdManager::AdManager(const AdManager& other) : engine::MonoBehaviour(other) {}
 

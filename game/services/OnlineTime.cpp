@@ -1,6 +1,6 @@
 #include "services/OnlineTime.h"
 
-#include "app/SDKControllerBase.h"
+#include "base/SDKControllerBase.h"
 #include "app/TovuApplication.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"

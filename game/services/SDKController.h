@@ -1,5 +1,5 @@
 #pragma once
-#include "app/SDKControllerBase.h"
+#include "base/SDKControllerBase.h"
 
 // Front of the game's online services. The TapTap client, the ad mediation
 // client and the ad-platform server are not reachable in this build: the

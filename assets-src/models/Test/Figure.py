@@ -62,8 +62,8 @@ mk.action(rig, "idle", (0, 30), {
     "Spine": [(0, (1, 0, 0, 0), None), (15, mk.axis_angle((1, 0, 0), 6), None), (30, (1, 0, 0, 0), None)],
 })
 mk.action(rig, "wave", (0, 30), {
-    "UpperArm.R": [(0, (1, 0, 0, 0), None), (15, mk.axis_angle((0, 0, 1), -60), None), (30, (1, 0, 0, 0), None)],
-    "LowerArm.R": [(0, (1, 0, 0, 0), None), (15, mk.axis_angle((0, 0, 1), -90), None), (30, (1, 0, 0, 0), None)],
+    "UpperArm.R": [(0, (1, 0, 0, 0), None), (15, mk.axis_angle((1, 0, 0), 60), None), (30, (1, 0, 0, 0), None)],
+    "LowerArm.R": [(0, (1, 0, 0, 0), None), (15, mk.axis_angle((1, 0, 0), 90), None), (30, (1, 0, 0, 0), None)],
 })
 
 mk.export(mk.output_path())

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/GameApplication.h"
-#include "app/SDKControllerBase.h"
+#include "base/SDKControllerBase.h"
 #include "data/config/MainTemplate.h"
 #include "data/config/StringTemplate.h"
 #include "engine/core/LocalClock.h"

@@ -1,6 +1,6 @@
 // GameManager: coins, gems and flags, their change events and analytics,
 // the short amount text and the currency bar link of the flying effect.
-#include "app/SDKControllerBase.h"
+#include "base/SDKControllerBase.h"
 #include "data/config/ConstantTemplate.h"
 #include "data/config/MainTemplate.h"
 #include "data/state/GameManager.h"

@@ -1,7 +1,7 @@
 // GameManager: the steering sensitivity setting.
 #include <algorithm>
 
-#include "app/SDKControllerBase.h"
+#include "base/SDKControllerBase.h"
 #include "data/config/ConstantTemplate.h"
 #include "data/config/MainTemplate.h"
 #include "data/state/GameManager.h"

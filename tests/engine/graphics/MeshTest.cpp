@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/core/Log.h"
 #include "engine/graphics/Mesh.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/Shader.h"
+#include "support/ReproducerFiles.h"
 
 using namespace engine;
 
@@ -156,3 +159,19 @@ TEST(ShaderGlobalsTest, GlobalsAndKeywordsAreReadBack) {
     EXPECT_FALSE(Shader::GetGlobalTexture("_Global_Stamp_Texture"));
     Shader::ResetGlobals();
 }
+
+// Mesh files whose numbers do not fit the types they become (a triangle index
+// past int, a coordinate past float) are refused with one error, not
+// converted with undefined results.
+class BadMeshFile : public ::testing::TestWithParam<std::filesystem::path> {};
+
+TEST_P(BadMeshFile, IsRefusedWithOneError) {
+    LogCapture log;
+    const auto doc = Json::parse(moto_test::ReadFileBytes(GetParam()));
+    EXPECT_FALSE(Mesh::FromJson(doc, GetParam().filename().string()));
+    EXPECT_EQ(log.Count("Mesh " + GetParam().filename().string()), 1) << log.All();
+}
+
+INSTANTIATE_TEST_SUITE_P(Reproducers, BadMeshFile,
+                         ::testing::ValuesIn(moto_test::ReproducerFiles("tests/engine/graphics/data/bad-mesh")),
+                         moto_test::ReproducerName);

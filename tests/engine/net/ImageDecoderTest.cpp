@@ -5,6 +5,8 @@
 #include <zlib.h>
 
 #include <cstring>
+#include <filesystem>
+#include <string>
 #include <vector>
 
 #define STB_IMAGE_WRITE_STATIC
@@ -12,6 +14,7 @@
 #include <stb/stb_image_write.h>
 
 #include "TestImages.h"
+#include "support/ReproducerFiles.h"
 
 using engine::net::ImageDecoder;
 
@@ -74,6 +77,34 @@ TEST(ImageDecoder, RefusesGarbageTruncatedAndHugePictures) {
     std::memcpy(huge.data() + 29, crcBytes, 4);
     EXPECT_FALSE(ImageDecoder::Decode(huge, &error));
     EXPECT_NE(error.find("too large"), std::string::npos) << error;
+}
+
+// Hostile and broken JPEG files found by fuzzing: each is refused with a
+// reason, never a crash, an abort or a write past the decoder's tables.
+class BadJpeg : public ::testing::TestWithParam<std::filesystem::path> {};
+
+TEST_P(BadJpeg, IsRefusedWithAReason) {
+    const std::string text = moto_test::ReadFileBytes(GetParam());
+    const std::vector<std::uint8_t> bytes(text.begin(), text.end());
+    ASSERT_FALSE(bytes.empty());
+    std::string error;
+    EXPECT_FALSE(ImageDecoder::Decode(bytes, &error));
+    EXPECT_EQ(error.rfind("bad JPEG: ", 0), 0u) << error;
+    EXPECT_GT(error.size(), std::string("bad JPEG: ").size());
+}
+
+INSTANTIATE_TEST_SUITE_P(Reproducers, BadJpeg,
+                         ::testing::ValuesIn(moto_test::ReproducerFiles("tests/engine/net/data/bad-jpeg")),
+                         moto_test::ReproducerName);
+
+TEST(ImageDecoder, CutOffScanIsFilledNotRefused) {
+    const auto jpeg = MakeJpeg(32, 32, 120);
+    // The last bytes of the scan missing: the rest is filled, not refused.
+    std::vector<std::uint8_t> cut(jpeg.begin(), jpeg.end() - 4);
+    std::string error;
+    auto image = ImageDecoder::Decode(cut, &error);
+    ASSERT_TRUE(image) << error << " (" << jpeg.size() << " bytes)";
+    EXPECT_EQ(image->width, 32);
 }
 
 }  // namespace

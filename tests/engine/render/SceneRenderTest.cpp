@@ -1,5 +1,11 @@
 #include "RenderFixture.h"
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/AssetPaths.h"
 #include "engine/graphics/Light.h"
 
 using namespace engine;
@@ -22,32 +28,69 @@ TEST_F(RenderFixture, RedBoxDrawsWhereTheCameraSeesIt) {
 }
 
 // The world bend moves a vertex d units ahead of the camera by
-// (X * 0.002, Y * 0.0001 + Z * 0.002) * d^2: the global parameters reach the
-// shader and move a far box to where that formula puts it.
-TEST_F(RenderFixture, WorldBendGlobalsMoveFarGeometry) {
-    struct Case {
-        float x, y, z;
-    };
-    const Case cases[] = {{1.0f, 0.0f, 0.0f}, {0.0f, -14.0f, 0.0f}, {-0.5f, 0.0f, 0.3f}};
-    Camera* cam = MakeCamera({0, 0, -10});
-    GameObject* far = MakeMesh("box", {0, 0, 60}, Color::red());
-    far->transform()->SetLocalScale({6, 6, 1});
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.x << ", " << c.y << ", " << c.z);
-        Shader::SetGlobalFloat("_Global_WorldCurved_X", c.x);
-        Shader::SetGlobalFloat("_Global_WorldCurved_Y", c.y);
-        Shader::SetGlobalFloat("_Global_WorldCurved_Z", c.z);
+// (X * 0.002, Y * 0.0001 + Z * 0.002) * d^2, X, Y and Z being the global
+// parameters its shader declares: a shader asset or the game's code names
+// them, and a far box moves to where that formula puts it.
+class WorldBendTest : public RenderFixture {
+protected:
+    void SetUp() override {
+        RenderFixture::SetUp();
+        savedRoots_ = AssetPaths::Roots();
+        root_ = std::filesystem::temp_directory_path() / ("moto-bend-test-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(root_ / "Shaders/Unlit");
+        std::ofstream(root_ / "Shaders/Unlit/BentByAsset.shader.json")
+            << R"({"bend": {"x": "_Test_Bend_X", "y": "_Test_Bend_Y", "z": "_Test_Bend_Z"}})";
+        AssetPaths::SetRoots({root_});
+    }
+    void TearDown() override {
+        AssetPaths::SetRoots(savedRoots_);
+        std::filesystem::remove_all(root_);
+        RenderFixture::TearDown();
+    }
+
+    // Where the far box's centre shows with the bend (x, y, z) and without.
+    void ExpectBoxAt(const std::string& shader, const Vector3& bend, bool bends) {
+        Camera* cam = MakeCamera({0, 0, -10});
+        GameObject* far = MakeMesh("box", {0, 0, 60}, Color::red(), shader);
+        far->transform()->SetLocalScale({6, 6, 1});
+        Shader::SetGlobalFloat("_Test_Bend_X", bend.x);
+        Shader::SetGlobalFloat("_Test_Bend_Y", bend.y);
+        Shader::SetGlobalFloat("_Test_Bend_Z", bend.z);
         Render();
         const float d2 = 70.0f * 70.0f;  // the box's front face is 69.5 ahead; the centre is close enough
-        const Vector3 bent(c.x * 0.002f * d2, (c.y * 0.0001f + c.z * 0.002f) * d2, 60.0f);
+        const Vector3 bent(bend.x * 0.002f * d2, (bend.y * 0.0001f + bend.z * 0.002f) * d2, 60.0f);
         const Vector3 s = cam->WorldToScreenPoint(bent);
         const Vector3 straight = cam->WorldToScreenPoint({0, 0, 60});
         ASSERT_GT((s - straight).magnitude(), 15.0f) << "the case moves the box clear of its place";
         const Rgba moved = Pixel(static_cast<int>(s.x), kHeight - 1 - static_cast<int>(s.y));
-        EXPECT_GT(moved.r, 200);
         const Rgba old = Pixel(static_cast<int>(straight.x), kHeight - 1 - static_cast<int>(straight.y));
-        EXPECT_LT(old.r, 10);
+        if (bends) {
+            EXPECT_GT(moved.r, 200);
+            EXPECT_LT(old.r, 10);
+        } else {
+            EXPECT_LT(moved.r, 10);
+            EXPECT_GT(old.r, 200) << "a shader that declares no bend draws the box where it is";
+        }
+        Object::DestroyImmediate(far);
+        Object::DestroyImmediate(cam->gameObject());
     }
+
+    std::filesystem::path root_;
+    std::vector<std::filesystem::path> savedRoots_;
+};
+
+TEST_F(WorldBendTest, DeclaredGlobalsMoveFarGeometry) {
+    ShaderFeatures byCode;
+    byCode.bend = {"_Test_Bend_X", "_Test_Bend_Y", "_Test_Bend_Z"};
+    Shader::Find("Unlit/BentByCode")->SetFeatures(byCode);
+    const Vector3 bends[] = {{1.0f, 0.0f, 0.0f}, {0.0f, -14.0f, 0.0f}, {-0.5f, 0.0f, 0.3f}};
+    for (const char* shader : {"Unlit/BentByAsset", "Unlit/BentByCode"})
+        for (const Vector3& b : bends) {
+            SCOPED_TRACE(testing::Message() << shader << ": " << b.x << ", " << b.y << ", " << b.z);
+            ExpectBoxAt(shader, b, true);
+        }
+    SCOPED_TRACE("Unlit/Straight");
+    ExpectBoxAt("Unlit/Straight", bends[0], false);
 }
 
 TEST_F(RenderFixture, LightingShadowsAndFogChangeTheShade) {

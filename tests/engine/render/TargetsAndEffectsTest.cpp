@@ -29,12 +29,18 @@ TEST_F(RenderFixture, CameraDrawsIntoItsTargetTextureAndBlitCopiesIt) {
     EXPECT_GT(Pixel(80, 120).g, 240) << "the target's green copied over the screen";
 }
 
-// The ground stamp map: a one-channel texture cleared by pass 1, stamped by
-// pass 0 (premultiplied, the colour's red scales the brush) in top-left
-// pixel coordinates, and read back by blitting it to the screen.
+// A brush shader's declared passes on a one-channel texture: pass 1 clears
+// (no texture, clear tint), pass 0 stamps premultiplied (the colour's red
+// scales the brush) in top-left pixel coordinates; the result is read back
+// by blitting it to the screen.
 TEST_F(RenderFixture, BrushPassesDrawIntoSingleChannelTextures) {
     auto stamp = RenderTexture::GetTemporary(64, 64, 0, RenderTextureFormat::R8);
-    Material brush("Custom/Brush");
+    using Pass = ShaderFeatures::Pass;
+    ShaderFeatures passes;
+    passes.passes = {{Pass::Blend::Premultiplied, Pass::Tint::Material, true},
+                     {Pass::Blend::Replace, Pass::Tint::Clear, false}};
+    Shader::Find("Test/Brush")->SetFeatures(passes);
+    Material brush("Test/Brush");
     RenderTexture::SetActive(stamp);
     Graphics::LoadPixelMatrix();
     Graphics::DrawTexture(Rect(0, 0, 64, 64), nullptr, &brush, 1);

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/AppComponents.h"
-#include "app/EventController.h"
+#include "base/EventController.h"
 #include "app/GameApplication.h"
 #include "data/config/PublishSettingData.h"
 #include "data/state/GameManager.h"

@@ -4,7 +4,7 @@
 #include <thread>
 
 #include "AppFixture.h"
-#include "app/SDKControllerBase.h"
+#include "base/SDKControllerBase.h"
 #include "dialogs/NewVersionBox.h"
 #include "engine/core/Random.h"
 #include "services/AdManager.h"

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "engine/scene/MonoBehaviour.h"
-#include "services/TrackData.h"
+#include "base/TrackData.h"
 
 // Front end of the player's key-value store, the start-up of the crash
 // reporter and the analytics client, and default SDK operations for a build
@@ -12,10 +12,6 @@
 // the store is written out when some caller saves it.
 class SDKControllerBase : public engine::MonoBehaviour {
 public:
-    // Configuration of the crash-report and analytics clients.
-    static constexpr std::string_view kCrashReportAppId = "3f9a1c07be";
-    static constexpr std::string_view kAnalyticsAppKey = "5e2b8c41d09f7a63b14e0c9d";
-
     static void SetInt(std::string_view key, int32_t value);
     static void SetFloat(std::string_view key, float value);
     static void SetString(std::string_view key, std::string_view value);

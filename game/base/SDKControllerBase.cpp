@@ -1,6 +1,7 @@
-#include "app/SDKControllerBase.h"
+#include "base/SDKControllerBase.h"
 
-#include "app/EventController.h"
+#include "base/EventController.h"
+#include "base/ServiceKeys.h"
 #include "data/config/PublishSettingData.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -27,10 +28,10 @@ void SDKControllerBase::DeleteKey(std::string_view key) { engine::PlayerPrefs::D
 bool SDKControllerBase::HasKey(std::string_view key) { return engine::PlayerPrefs::HasKey(key); }
 
 void SDKControllerBase::InitSDK() {
-    engine::CrashReport::Init(kCrashReportAppId);
+    engine::CrashReport::Init(ServiceKeys::Current().crashReportAppId);
     engine::CrashReport::EnableExceptionHandler(true);
     engine::CrashReport::SetDebug(true);
-    engine::Analytics::Start(kAnalyticsAppKey, ChannelTypeName(PublishSettingData::channelType()));
+    engine::Analytics::Start(ServiceKeys::Current().analyticsAppKey, ChannelTypeName(PublishSettingData::channelType()));
 }
 
 void SDKControllerBase::Login() { EventController::sdkLoginResultEvent().Invoke(true); }

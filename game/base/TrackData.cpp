@@ -1,4 +1,4 @@
-#include "services/TrackData.h"
+#include "base/TrackData.h"
 
 namespace {
 constexpr std::array<std::string_view, TrackData::kTrackTypeCount> kNames = {

@@ -1,4 +1,4 @@
-#include "app/EventController.h"
+#include "base/EventController.h"
 
 namespace {
 struct Hub {
