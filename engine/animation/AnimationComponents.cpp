@@ -3,6 +3,8 @@
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
+#include "engine/animation/LoopMotion.h"
+#include "engine/animation/PathFollower.h"
 #include "engine/scene/ComponentRegistry.h"
 
 namespace engine {
@@ -11,6 +13,8 @@ void RegisterAnimationComponents() {
     static const bool done = [] {
         auto& r = ComponentRegistry::Instance();
         r.Register<Animator>("Animator");
+        r.Register<LoopMotion>("LoopMotion");
+        r.Register<PathFollower>("PathFollower");
         AnimationClip::RegisterLoader();
         AnimatorController::RegisterLoader();
         return true;
