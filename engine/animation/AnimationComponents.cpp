@@ -12,9 +12,9 @@ namespace engine {
 void RegisterAnimationComponents() {
     static const bool done = [] {
         auto& r = ComponentRegistry::Instance();
-        r.Register<Animator>("Animator");
-        r.Register<LoopMotion>("LoopMotion");
-        r.Register<PathFollower>("PathFollower");
+        r.Register<Animator>();
+        r.Register<LoopMotion>();
+        r.Register<PathFollower>();
         AnimationClip::RegisterLoader();
         AnimatorController::RegisterLoader();
         return true;

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/math/Mathf.h"
-#include "engine/scene/PrefabReader.h"
+#include "engine/scene/ComponentDecl.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 
@@ -38,28 +38,18 @@ void LoopMotion::Update() {
     }
 }
 
-void LoopMotion::Deserialize(const Json& f, PrefabReader& reader) {
-    if (f.contains("motion") && f["motion"].is_string()) {
-        const std::string m = f["motion"].get<std::string>();
-        if (m == "bob")
-            kind = Kind::Bob;
-        else if (m == "pulse")
-            kind = Kind::Pulse;
-        else if (m == "spin")
-            kind = Kind::Spin;
-        else
-            reader.Warn("LoopMotion: unknown motion \"" + m + "\"");
-    }
-    if (f.contains("axis")) axis = reader.ReadVector3(f["axis"]);
-    auto num = [&](const char* key, float& out) {
-        if (f.contains(key) && f[key].is_number()) out = f[key].get<float>();
-    };
-    num("amplitude", amplitude);
-    num("frequency", frequency);
-    num("speed", speed);
-    num("phase", phase);
-    if (f.contains("unscaledTime") && f["unscaledTime"].is_boolean()) useUnscaledTime = f["unscaledTime"].get<bool>();
-    if (f.contains("enabled") && f["enabled"].is_boolean()) SetEnabled(f["enabled"].get<bool>());
+
+void LoopMotion::Declare(ComponentDecl<LoopMotion>& d) {
+    static const EnumNames<Kind> kinds = {{"bob", Kind::Bob}, {"spin", Kind::Spin}, {"pulse", Kind::Pulse}};
+    d.Name("LoopMotion")
+        .Base<Behaviour>()
+        .Enum("motion", &LoopMotion::kind, kinds)
+        .Field("axis", &LoopMotion::axis)
+        .Field("amplitude", &LoopMotion::amplitude)
+        .Field("frequency", &LoopMotion::frequency)
+        .Field("speed", &LoopMotion::speed)
+        .Field("phase", &LoopMotion::phase)
+        .Field("unscaledTime", &LoopMotion::useUnscaledTime);
 }
 
 }  // namespace engine

@@ -24,7 +24,7 @@ public:
     void Update() override;
     // {"motion": "bob" | "spin" | "pulse", "axis": [0,1,0], "amplitude": 0.2,
     //  "frequency": 1, "speed": 90, "phase": 0, "unscaledTime": false, "enabled": true}
-    void Deserialize(const Json& fields, PrefabReader& reader) override;
+    static void Declare(ComponentDecl<LoopMotion>& d);
 
 private:
     Vector3 basePosition_;

@@ -4,7 +4,7 @@
 
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
-#include "engine/scene/PrefabReader.h"
+#include "engine/scene/ComponentDecl.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 
@@ -65,19 +65,16 @@ void PathFollower::Update() {
     Place();
 }
 
-void PathFollower::Deserialize(const Json& f, PrefabReader& reader) {
-    if (f.contains("points") && f["points"].is_array()) {
-        points.clear();
-        for (const Json& p : f["points"]) points.push_back(reader.ReadVector3(p));
-    }
-    if (f.contains("speed") && f["speed"].is_number()) speed = f["speed"].get<float>();
-    if (f.contains("mode") && f["mode"].is_string()) {
-        const std::string m = f["mode"].get<std::string>();
-        mode = m == "Once" ? Mode::Once : m == "PingPong" ? Mode::PingPong : Mode::Loop;
-    }
-    if (f.contains("faceForward") && f["faceForward"].is_boolean()) faceForward = f["faceForward"].get<bool>();
-    if (f.contains("unscaledTime") && f["unscaledTime"].is_boolean()) useUnscaledTime = f["unscaledTime"].get<bool>();
-    if (f.contains("enabled") && f["enabled"].is_boolean()) SetEnabled(f["enabled"].get<bool>());
+
+void PathFollower::Declare(ComponentDecl<PathFollower>& d) {
+    static const EnumNames<Mode> modes = {{"Once", Mode::Once}, {"Loop", Mode::Loop}, {"PingPong", Mode::PingPong}};
+    d.Name("PathFollower")
+        .Base<Behaviour>()
+        .Field("points", &PathFollower::points)
+        .Field("speed", &PathFollower::speed)
+        .Enum("mode", &PathFollower::mode, modes)
+        .Field("faceForward", &PathFollower::faceForward)
+        .Field("unscaledTime", &PathFollower::useUnscaledTime);
 }
 
 }  // namespace engine

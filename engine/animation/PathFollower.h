@@ -29,7 +29,7 @@ public:
     void Update() override;
     // {"points": [[x,y,z], ...], "speed": 2, "mode": "Once" | "Loop" | "PingPong",
     //  "faceForward": true, "unscaledTime": false, "enabled": true}
-    void Deserialize(const Json& fields, PrefabReader& reader) override;
+    static void Declare(ComponentDecl<PathFollower>& d);
 
 private:
     void Place();

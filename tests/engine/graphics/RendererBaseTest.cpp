@@ -55,7 +55,7 @@ TEST(RendererBase, OwnMaterialsAreCopiesThatCopiesKeep) {
     ASSERT_EQ(all.size(), 2u);
     EXPECT_EQ(all[0], own);
     EXPECT_NE(all[1], second.get());
-    ComponentRegistry::Instance().Register<MeshRenderer>("MeshRenderer");
+    ComponentRegistry::Instance().Register<MeshRenderer>();
     GameObject* copy = Instantiate(go);
     auto* copied = copy->GetComponent<MeshRenderer>();
     EXPECT_NE(copied->sharedMaterial().get(), own);  // its own copy again
@@ -66,7 +66,7 @@ TEST(RendererBase, OwnMaterialsAreCopiesThatCopiesKeep) {
 
 TEST(RendererBase, MaterialsListReadsFromPrefabs) {
     Engine engine;
-    ComponentRegistry::Instance().Register<LineRenderer>("LineRenderer");
+    ComponentRegistry::Instance().Register<LineRenderer>();
     const Json doc = Json::parse(R"({"components": [{"type": "LineRenderer", "enabled": false,
         "materials": [{"shader": "Unlit/Color", "color": "#FF0000FF"}, {"shader": "Unlit/Color"}]}]})");
     GameObject* go = PrefabReader::BuildLive(doc, nullptr, "test");

@@ -113,7 +113,7 @@ TEST_F(ModelLoad, TextGltfWithEmbeddedBufferLoadsItsMaterial) {
     EXPECT_TRUE(mat->transparent());
     EXPECT_EQ(mat->GetFloat("_Cull"), 0.0f);
     EXPECT_EQ(mat->color, Color(1, 0, 0, 1));
-    GameObject* go = PrefabReader::CreateAssetNode("x", nullptr);
+    GameObject* go = GameObject::CreateAsset("x", nullptr);
     (void)go;
     GameObject* built = model->BuildPrefab("tri");
     ASSERT_NE(built->transform()->Find("Tri"), nullptr);
