@@ -135,7 +135,7 @@ void SDKController::ResetForTests() {
     ControllerState& s = State();
     s.settingsLoaded = false;
     s.settings = {};
-    s.userId = "1";
+    s.userId = std::string("1");  // a temporary: GCC 12 warns falsely on assigning the literal
     s.instance = nullptr;
     s.backoff.Reset();
     adHandlersRegistered() = false;
