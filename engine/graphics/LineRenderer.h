@@ -32,6 +32,9 @@ public:
     std::vector<Vector3> WorldPositions() const;
 
     static void Declare(ComponentDecl<LineRenderer>& d);
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
 
 private:
     std::vector<Vector3> positions_;

@@ -38,6 +38,8 @@ public:
     void OnEnable() override;
     void LateUpdate() override;
     static void Declare(ComponentDecl<TrailRenderer>& d);
+    void OnDisable() override;
+    void OnDestroy() override;
 
 private:
     std::deque<Point> points_;

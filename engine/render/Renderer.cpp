@@ -1,3 +1,4 @@
+#include "engine/graphics/LiveList.h"
 #include "engine/render/Renderer.h"
 
 #include <algorithm>
@@ -188,10 +189,10 @@ unsigned Renderer::softParticleTexture() {
 
 // The one place the renderer learns which renderers are live this frame.
 void Renderer::GatherScene() {
-    scene_.meshes = FindObjectsOfType<MeshRenderer>();
-    scene_.lines = FindObjectsOfType<LineRenderer>();
-    scene_.trails = FindObjectsOfType<TrailRenderer>();
-    scene_.particles = FindObjectsOfType<ParticleSystem>();
+    scene_.meshes = LiveList<MeshRenderer>::Snapshot();
+    scene_.lines = LiveList<LineRenderer>::Snapshot();
+    scene_.trails = LiveList<TrailRenderer>::Snapshot();
+    scene_.particles = LiveList<ParticleSystem>::Snapshot();
 }
 
 void Renderer::RenderFrame(int width, int height, unsigned framebuffer) {
