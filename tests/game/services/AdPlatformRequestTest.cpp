@@ -108,9 +108,14 @@ TEST_F(AdPlatformRequestTest, EachKindSendsItsPathAndPairsInOrder) {
         EXPECT_EQ(t.path, c.path);
         EXPECT_EQ(Keys(t), c.keys);
         ExpectSigned(t);
-        if (t.path == "/v1/user/login") EXPECT_EQ(Value(t, "game_version"), "1.0.0");
-        if (t.path.rfind("/v1/ad/", 0) == 0) EXPECT_EQ(Value(t, "position"), "Video");
-        if (t.path != "/v1/user/login") EXPECT_EQ(Value(t, "user_id"), "1");
+        if (t.path == "/v1/user/login") {
+            EXPECT_EQ(Value(t, "game_version"), "1.0.0");
+        } else {
+            EXPECT_EQ(Value(t, "user_id"), "1");
+        }
+        if (t.path.rfind("/v1/ad/", 0) == 0) {
+            EXPECT_EQ(Value(t, "position"), "Video");
+        }
         // The last value ends the target: no "&" after it.
         EXPECT_NE(server_->targets().front().back(), '&');
     }
