@@ -22,7 +22,7 @@
 #include "engine/store/PlayerPrefs.h"
 #include "framework/LoadingScene.h"
 #include "framework/SampleSound2D.h"
-#include "framework/SplashNode.h"
+#include "app/SplashNode.h"
 #include "framework/Sound2DKey2AudioProxy.h"
 
 namespace {
