@@ -98,6 +98,7 @@ void TovuApplication::Awake() {
     mRemoteParamsCountryCode.clear();
     SyncNetIapProducts();
     RegisterNativeMessages();
+    RegisterMethod("DoRequestRemoteParams", [this] { DoRequestRemoteParams(); });
     engine::Object::DontDestroyOnLoad(gameObject());
 }
 

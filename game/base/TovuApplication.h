@@ -263,6 +263,19 @@ public:
     int32_t GetRemoteInt(const std::string& key, int32_t defaultValue) const;
     float GetRemoteFloat(const std::string& key, float defaultValue) const;
     std::string GetRemoteString(const std::string& key, const std::string& defaultValue) const;
+    // GetRemoteInt, but a value outside [min, max] is logged and the default used.
+    int32_t GetRemoteIntInRange(const std::string& key, int32_t defaultValue, int32_t min, int32_t max) const;
+    // Starts the request routine: downloads the document from the
+    // configuration service (remoteParamsHost); a failure tries again after
+    // a delay that doubles up to kMaxRemoteParamsRetrySeconds.
+    void DoRequestRemoteParams();
+    static constexpr int32_t kMaxRemoteParamsRetrySeconds = 600;
+    // The configuration service, a setting: https, or http on loopback only.
+    std::string remoteParamsHost;
+    static bool IsAllowedRemoteParamsHost(const std::string& host);
+    // Takes a downloaded document (the routine's step after a download).
+    void ApplyRemoteParamsDocument(const std::string& text);
+    void OnRemoteParamsDownloadFailed(const std::string& fileName);
     const std::optional<engine::Json>& GetRemoteOriginalJsonData() const { return mRemoteJsonData; }
     void LaunchRemoteParamsServices();
 
