@@ -16,7 +16,9 @@ class Text;
 // box destroys itself (so a callback may open another box at once).
 class MessageBox : public engine::MonoBehaviour {
 public:
-    static void Declare(engine::ComponentDecl<MessageBox>& d) { d.Name("MessageBox").Base<engine::MonoBehaviour>(); }
+    static void Declare(engine::ComponentDecl<MessageBox>& d) {
+        d.Name("MessageBox").Base<engine::MonoBehaviour>();
+    }
 
     static constexpr const char* kPrefabPath = "UI/Prefabs/MessageBox";
 

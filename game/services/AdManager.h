@@ -11,7 +11,9 @@
 // the main thread, where the game's ad events are raised.
 class AdManager : public engine::MonoBehaviour {
 public:
-    static void Declare(engine::ComponentDecl<AdManager>& d) { d.Name("AdManager").Base<engine::MonoBehaviour>(); }
+    static void Declare(engine::ComponentDecl<AdManager>& d) {
+        d.Name("AdManager").Base<engine::MonoBehaviour>();
+    }
 
     AdManager() = default;
     AdManager(const AdManager& other);

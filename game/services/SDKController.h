@@ -20,7 +20,9 @@
 // thread; routines run on the "CoroutineManager" object.
 class SDKController : public SDKControllerBase {
 public:
-    static void Declare(engine::ComponentDecl<SDKController>& d) { d.Name("SDKController").Base<engine::MonoBehaviour>(); }
+    static void Declare(engine::ComponentDecl<SDKController>& d) {
+        d.Name("SDKController").Base<engine::MonoBehaviour>();
+    }
 
     enum class SDKType { Login = 0, RealNameAuthentication = 1, PaiLianHuoDong = 2, CreateRewardAd = 3, advertisingSuccess = 4 };
     using Pairs = std::vector<std::pair<std::string, std::string>>;
