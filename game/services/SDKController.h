@@ -69,7 +69,7 @@ public:
 
     // ---- ads ---------------------------------------------------------------
     static void Track(TrackData::TrackType trackType);
-    static void CreateRewardAd();
+    static bool CreateRewardAd();  // false when no video is ready
     static void ShowFullPageAd(float probability);
     static void ShowBannerAd() {}
     static void HideBannerAd() {}

@@ -78,7 +78,7 @@ void SDKController::RegisterAdHandlers(engine::AdMediationClient& client) {
 
 void SDKController::Track(TrackData::TrackType trackType) { engine::Analytics::Event(TrackData::Name(trackType), ""); }
 
-void SDKController::CreateRewardAd() {
+bool SDKController::CreateRewardAd() {
     Pairs pairs = SignedPairs();
     pairs.emplace_back("user_id", user_id());
     pairs.emplace_back("position", "Video");
@@ -87,9 +87,10 @@ void SDKController::CreateRewardAd() {
     if (client.IsRewardedReady(mPlacementId_rewardvideo_all())) {
         client.ShowRewarded(mPlacementId_rewardvideo_all());
         engine::Debug::Log("AD");
-    } else {
-        engine::Debug::Log("Error");
+        return true;
     }
+    engine::Debug::Log("Error");
+    return false;
 }
 
 void SDKController::ShowFullPageAd(float probability) {
