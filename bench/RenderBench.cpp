@@ -14,7 +14,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/render/RenderDevice.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/SceneRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"

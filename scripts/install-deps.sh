@@ -11,6 +11,7 @@ PACKAGES=(
   libcurl4-openssl-dev libssl-dev libcpp-httplib-dev
   libsdl2-dev libgl-dev libgl1-mesa-dri libegl-dev
   libfreetype-dev libfribidi-dev libglm-dev libpng-dev libjpeg62-turbo-dev libstb-dev
+  libtinygltf-dev
   fonts-noto-core fonts-noto-cjk fonts-dejavu-core
   xvfb xauth tzdata
 )

@@ -36,6 +36,14 @@ std::vector<Vector3> LineRenderer::WorldPositions() const {
     return out;
 }
 
+Bounds LineRenderer::bounds() const {
+    const std::vector<Vector3> points = WorldPositions();
+    if (points.empty()) return Renderer::bounds();
+    Bounds out(points[0], {});
+    for (const Vector3& p : points) out.Encapsulate(p);
+    return out;
+}
+
 void LineRenderer::Declare(ComponentDecl<LineRenderer>& d) {
     d.Name("LineRenderer")
         .Field("startWidth", &LineRenderer::startWidth)
@@ -46,8 +54,7 @@ void LineRenderer::Declare(ComponentDecl<LineRenderer>& d) {
         .Field("useWorldSpace", &LineRenderer::useWorldSpace)
         .Field("loop", &LineRenderer::loop)
         .Field("positions", &LineRenderer::positions_)
-        .Field("material", &LineRenderer::sharedMaterial)
-        .Base<Behaviour>();
+        .Base<Renderer>();
 }
 
 void LineRenderer::OnEnable() { LiveList<LineRenderer>::Add(this); }

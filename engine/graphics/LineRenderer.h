@@ -2,8 +2,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/scene/Behaviour.h"
-#include "engine/graphics/Material.h"
+#include "engine/graphics/Renderer.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 
@@ -11,9 +10,8 @@ namespace engine {
 
 // A strip through a list of points, facing the camera, its width and colour
 // blended from start to end (skid marks, aiming lines).
-class LineRenderer : public Behaviour {
+class LineRenderer : public Renderer {
 public:
-    std::shared_ptr<Material> sharedMaterial;
     bool useWorldSpace = true;  // false: points are in the object's local space
     bool loop = false;
     float startWidth = 0.1f;
@@ -31,6 +29,7 @@ public:
     // The points in world space.
     std::vector<Vector3> WorldPositions() const;
 
+    Bounds bounds() const override;
     static void Declare(ComponentDecl<LineRenderer>& d);
     void OnEnable() override;
     void OnDisable() override;

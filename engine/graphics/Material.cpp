@@ -1,5 +1,7 @@
 #include "engine/graphics/Material.h"
 
+#include "engine/scene/AssetLoaders.h"
+
 #include <map>
 #include <mutex>
 
@@ -189,6 +191,20 @@ std::shared_ptr<Material> Material::Load(const std::string& p) {
     auto m = FromJson(*doc, p);
     cache[p] = m;
     return m;
+}
+
+void Material::RegisterLoader() {
+    static const bool done = [] {
+        AssetLoaders::Instance().Register<Material>(
+            {".mat.json", ".mat"}, [](const std::filesystem::path& file, const std::string& path) -> std::shared_ptr<Asset> {
+                const auto text = AssetPaths::ReadText(file);
+                const auto doc = text ? JsonUtils::Parse(*text, path) : std::nullopt;
+                if (!doc) return nullptr;
+                return FromJson(*doc, path);
+            });
+        return true;
+    }();
+    (void)done;
 }
 
 std::shared_ptr<Material> Material::Default() {

@@ -75,6 +75,9 @@ public:
     // A renderer's "material" field: a path to Load or an object for FromJson.
     // Any other value leaves `material` as it is.
     static void ReadField(const Json& field, const std::string& source, std::shared_ptr<Material>& material);
+    // Lets Resources and addressable keys load materials like other assets
+    // (the same ".mat.json" files as Load). Idempotent.
+    static void RegisterLoader();
     // The default grey-white lit material shared by renderers without one.
     static std::shared_ptr<Material> Default();
 

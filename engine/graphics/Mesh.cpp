@@ -165,6 +165,9 @@ void Mesh::Clear() {
     colors.clear();
     uv.clear();
     triangles.clear();
+    boneWeights.clear();
+    bindposes.clear();
+    subMeshes.clear();
     bounds_ = Bounds();
     MarkChanged();
 }
@@ -201,7 +204,17 @@ bool Mesh::IsValid() const {
     const int n = vertexCount();
     for (int t : triangles)
         if (t < 0 || t >= n) return false;
+    for (const SubMesh& sm : subMeshes)
+        if (sm.indexStart < 0 || sm.indexCount < 0 || sm.indexCount % 3 != 0 ||
+            static_cast<size_t>(sm.indexStart) + static_cast<size_t>(sm.indexCount) > triangles.size())
+            return false;
     return true;
+}
+
+Mesh::SubMesh Mesh::GetSubMesh(int index) const {
+    if (subMeshes.empty()) return index == 0 ? SubMesh{0, static_cast<int>(triangles.size())} : SubMesh{};
+    if (index < 0 || index >= static_cast<int>(subMeshes.size())) return {};
+    return subMeshes[static_cast<size_t>(index)];
 }
 
 std::unique_ptr<Mesh> Mesh::Build(PrimitiveType type) {

@@ -4,9 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/graphics/BoneWeight.h"
 #include "engine/scene/Asset.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/Color.h"
+#include "engine/math/Matrix4x4.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 
@@ -25,6 +27,20 @@ public:
     std::vector<Color> colors;  // empty: white
     std::vector<Vector2> uv;
     std::vector<int> triangles;  // three indices per triangle
+    // Skinned meshes: per-vertex bones and, per bone, the matrix from the
+    // mesh's space to that bone's space in the bind pose.
+    std::vector<BoneWeight> boneWeights;
+    std::vector<Matrix4x4> bindposes;
+
+    // Ranges of `triangles` drawn with their own material, in material order;
+    // none means one range over every triangle.
+    struct SubMesh {
+        int indexStart = 0;
+        int indexCount = 0;
+    };
+    std::vector<SubMesh> subMeshes;
+    int subMeshCount() const { return subMeshes.empty() ? 1 : static_cast<int>(subMeshes.size()); }
+    SubMesh GetSubMesh(int index) const;
 
     void SetVertices(std::vector<Vector3> v);
     void SetNormals(std::vector<Vector3> n);

@@ -12,41 +12,6 @@
 
 namespace engine {
 
-MeshRenderer::MeshRenderer(const MeshRenderer& other)
-    : Behaviour(other),
-      sharedMaterials(other.sharedMaterials),
-      shadowCastingMode(other.shadowCastingMode),
-      receiveShadows(other.receiveShadows),
-      sortingOrder(other.sortingOrder) {
-    if (other.ownsMaterial_ && !sharedMaterials.empty() && sharedMaterials[0]) {
-        sharedMaterials[0] = std::make_shared<Material>(*sharedMaterials[0]);
-        ownsMaterial_ = true;
-    }
-}
-
-std::shared_ptr<Material> MeshRenderer::sharedMaterial() const {
-    return sharedMaterials.empty() ? nullptr : sharedMaterials[0];
-}
-
-void MeshRenderer::SetSharedMaterial(std::shared_ptr<Material> m) {
-    if (sharedMaterials.empty())
-        sharedMaterials.push_back(std::move(m));
-    else
-        sharedMaterials[0] = std::move(m);
-    ownsMaterial_ = false;
-}
-
-Material* MeshRenderer::material() {
-    if (!ownsMaterial_) {
-        auto source = sharedMaterial();
-        auto copy = source ? std::make_shared<Material>(*source) : std::make_shared<Material>();
-        copy->name += " (Instance)";
-        SetSharedMaterial(std::move(copy));
-        ownsMaterial_ = true;
-    }
-    return sharedMaterials[0].get();
-}
-
 Bounds MeshRenderer::bounds() const {
     const MeshFilter* f = GetComponent<MeshFilter>();
     const Transform* t = transform();
@@ -65,26 +30,12 @@ Bounds MeshRenderer::bounds() const {
 
 void MeshRenderer::Declare(ComponentDecl<MeshRenderer>& d) {
     d.Name("MeshRenderer")
-        .Custom(
-            "material",
-            [](MeshRenderer& r, const Json& j, PrefabReader& reader) {
-                if (j.is_string()) {
-                    if (auto mat = Material::Load(j.get<std::string>())) r.SetSharedMaterial(std::move(mat));
-                    return true;
-                }
-                if (!j.is_object()) return false;
-                r.SetSharedMaterial(Material::FromJson(j, reader.source()));
-                return true;
-            },
-            [](const MeshRenderer& r, const FieldText& t) {
-                return FieldCodec<std::shared_ptr<Material>>::Text(r.sharedMaterial(), t);
-            })
         .Property(
             "castShadows", [](const MeshRenderer& r) { return r.shadowCastingMode != ShadowCastingMode::Off; },
             [](MeshRenderer& r, bool on) { r.shadowCastingMode = on ? ShadowCastingMode::On : ShadowCastingMode::Off; })
         .Field("receiveShadows", &MeshRenderer::receiveShadows)
         .Field("sortingOrder", &MeshRenderer::sortingOrder)
-        .Base<Behaviour>();
+        .Base<Renderer>();
 }
 
 void MeshRenderer::OnEnable() { LiveList<MeshRenderer>::Add(this); }

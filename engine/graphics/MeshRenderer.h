@@ -2,9 +2,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/scene/Behaviour.h"
-#include "engine/graphics/Material.h"
-#include "engine/math/Bounds.h"
+#include "engine/graphics/Renderer.h"
 
 namespace engine {
 
@@ -12,22 +10,14 @@ enum class ShadowCastingMode { Off, On, TwoSided, ShadowsOnly };
 
 // Draws the object's MeshFilter mesh with its materials (one per sub-mesh;
 // our meshes have one, so the first material is the one used).
-class MeshRenderer : public Behaviour {
+class MeshRenderer : public Renderer {
 public:
-    std::vector<std::shared_ptr<Material>> sharedMaterials;
     ShadowCastingMode shadowCastingMode = ShadowCastingMode::On;
     bool receiveShadows = true;
     int sortingOrder = 0;  // ties inside a render queue
 
-    std::shared_ptr<Material> sharedMaterial() const;
-    void SetSharedMaterial(std::shared_ptr<Material> m);
-    // This renderer's own material: a copy of the shared one made on first
-    // use (so colour changes do not reach other objects).
-    Material* material();
-    void SetMaterial(std::shared_ptr<Material> m) { SetSharedMaterial(std::move(m)); }
-
     // World-space box of the mesh (empty when there is none).
-    Bounds bounds() const;
+    Bounds bounds() const override;
 
     // {"material": "Materials/road" | {material fields, see Material::FromJson},
     //  "castShadows": true, "receiveShadows": true, "sortingOrder": 0, "enabled": true}
@@ -37,10 +27,7 @@ public:
     void OnDestroy() override;
 
     MeshRenderer() = default;
-    MeshRenderer(const MeshRenderer& other);
-
-private:
-    bool ownsMaterial_ = false;
+    MeshRenderer(const MeshRenderer& other) = default;
 };
 
 }  // namespace engine

@@ -321,8 +321,15 @@ void ParticleSystem::Declare(ComponentDecl<ParticleSystem>& d) {
                     p.overLifetime.endSize = j[1].is_number() ? j[1].get<float>() : 1.0f;
                     return true;
                 })
-        .Field("material", &PS::material)
-        .Base<Behaviour>();
+        .Base<Renderer>();
+}
+
+Bounds ParticleSystem::bounds() const {
+    const Matrix4x4 m = SimulationToWorld();
+    if (particles_.empty()) return Renderer::bounds();
+    Bounds out(m.MultiplyPoint3x4(particles_[0].position), {});
+    for (const Particle& p : particles_) out.Encapsulate(m.MultiplyPoint3x4(p.position));
+    return out;
 }
 
 void ParticleSystem::OnDisable() { LiveList<ParticleSystem>::Remove(this); }

@@ -3,8 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/scene/Behaviour.h"
-#include "engine/graphics/Material.h"
+#include "engine/graphics/Renderer.h"
 #include "engine/scene/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/math/Matrix4x4.h"
@@ -36,7 +35,7 @@ struct Particle {
 // start lifetime, speed, size and colour from `main` (each between its value
 // and its `...Max` when that is larger), optional gravity and colour/size
 // over lifetime.
-class ParticleSystem : public Behaviour {
+class ParticleSystem : public Renderer {
 public:
     struct MainModule {
         float duration = 5.0f;
@@ -86,7 +85,6 @@ public:
     EmissionModule emission;
     ShapeModule shape;
     OverLifetime overLifetime;
-    std::shared_ptr<Material> material;  // drawn with "Particles/Additive" when null
 
     void Play(bool withChildren = true);
     void Stop(bool withChildren = true,
@@ -110,6 +108,8 @@ public:
     const std::vector<Particle>& particles() const { return particles_; }
     // Simulation space to world (identity in world space).
     Matrix4x4 SimulationToWorld() const;
+    // World box of the live particles (drawn with "Particles/Additive" without a material).
+    Bounds bounds() const override;
 
     void Awake() override;
     void OnEnable() override;

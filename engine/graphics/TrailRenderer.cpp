@@ -29,6 +29,12 @@ void TrailRenderer::LateUpdate() {
     if (autodestruct && !emitting && points_.empty() && gameObject()) Object::Destroy(gameObject());
 }
 
+Bounds TrailRenderer::bounds() const {
+    Bounds out = Renderer::bounds();
+    for (const Point& p : points_) out.Encapsulate(p.position);
+    return out;
+}
+
 void TrailRenderer::Declare(ComponentDecl<TrailRenderer>& d) {
     d.Name("TrailRenderer")
         .Field("time", &TrailRenderer::time)
@@ -40,8 +46,7 @@ void TrailRenderer::Declare(ComponentDecl<TrailRenderer>& d) {
         .Field("endColor", &TrailRenderer::endColor)
         .Field("emitting", &TrailRenderer::emitting)
         .Field("autodestruct", &TrailRenderer::autodestruct)
-        .Field("material", &TrailRenderer::sharedMaterial)
-        .Base<Behaviour>();
+        .Base<Renderer>();
 }
 
 void TrailRenderer::OnDisable() { LiveList<TrailRenderer>::Remove(this); }

@@ -2,8 +2,7 @@
 #include <deque>
 #include <memory>
 
-#include "engine/scene/Behaviour.h"
-#include "engine/graphics/Material.h"
+#include "engine/graphics/Renderer.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 
@@ -12,9 +11,8 @@ namespace engine {
 // A ribbon left behind a moving object: a point is recorded whenever the
 // object has moved `minVertexDistance`, and points older than `time` seconds
 // (game time) fall off. Width and colour blend from the head to the tail.
-class TrailRenderer : public Behaviour {
+class TrailRenderer : public Renderer {
 public:
-    std::shared_ptr<Material> sharedMaterial;
     float time = 0.5f;
     float minVertexDistance = 0.1f;
     float startWidth = 0.2f;
@@ -37,6 +35,7 @@ public:
 
     void OnEnable() override;
     void LateUpdate() override;
+    Bounds bounds() const override;
     static void Declare(ComponentDecl<TrailRenderer>& d);
     void OnDisable() override;
     void OnDestroy() override;

@@ -47,6 +47,8 @@ bool GlProgram::Build(const std::string& name, const std::string& vs, const std:
     glBindAttribLocation(program_, 1, "aNormal");
     glBindAttribLocation(program_, 2, "aColor");
     glBindAttribLocation(program_, 3, "aUV");
+    glBindAttribLocation(program_, 4, "aBones");
+    glBindAttribLocation(program_, 5, "aWeights");
     glAttachShader(program_, v);
     glAttachShader(program_, f);
     glLinkProgram(program_);
@@ -81,5 +83,8 @@ void GlProgram::Set(const char* u, float x, float y) { glUniform2f(Location(u), 
 void GlProgram::Set(const char* u, float x, float y, float z) { glUniform3f(Location(u), x, y, z); }
 void GlProgram::Set(const char* u, float x, float y, float z, float w) { glUniform4f(Location(u), x, y, z, w); }
 void GlProgram::SetMatrix(const char* u, const float* m) { glUniformMatrix4fv(Location(u), 1, GL_FALSE, m); }
+void GlProgram::SetMatrices(const char* u, const float* m, int count) {
+    glUniformMatrix4fv(Location(u), count, GL_FALSE, m);
+}
 
 }  // namespace engine

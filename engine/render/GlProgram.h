@@ -25,6 +25,7 @@ public:
     void Set(const char* u, float x, float y, float z);
     void Set(const char* u, float x, float y, float z, float w);
     void SetMatrix(const char* u, const float* columnMajor16);
+    void SetMatrices(const char* u, const float* columnMajor16s, int count);
 
 private:
     unsigned program_ = 0;

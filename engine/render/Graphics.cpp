@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/graphics/RenderTexture.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/SceneRenderer.h"
 
 namespace engine {
 namespace {
@@ -18,7 +18,7 @@ PixelState& State() {
     return s;
 }
 
-Matrix4x4 CurrentMatrix(Renderer& r) {
+Matrix4x4 CurrentMatrix(SceneRenderer& r) {
     if (State().custom) return State().matrix;
     int w = 1, h = 1;
     r.ActiveTargetSize(w, h);
@@ -27,11 +27,11 @@ Matrix4x4 CurrentMatrix(Renderer& r) {
 
 }  // namespace
 
-bool Graphics::available() { return Renderer::Current() != nullptr; }
+bool Graphics::available() { return SceneRenderer::Current() != nullptr; }
 
 void Graphics::Blit(const std::shared_ptr<Asset>& source, const std::shared_ptr<RenderTexture>& dest,
                     const Material* material, int pass) {
-    if (Renderer* r = Renderer::Current()) r->Blit(source, dest, material, pass);
+    if (SceneRenderer* r = SceneRenderer::Current()) r->Blit(source, dest, material, pass);
 }
 
 void Graphics::LoadPixelMatrix() { State().custom = false; }
@@ -55,7 +55,7 @@ void Graphics::PopMatrix() {
 }
 
 void Graphics::DrawTexture(const Rect& p, const std::shared_ptr<Asset>& texture, const Material* material, int pass) {
-    Renderer* r = Renderer::Current();
+    SceneRenderer* r = SceneRenderer::Current();
     if (!r) return;
     // Texture v runs up while top-left pixel rows run down.
     r->DrawPixelGeometry({{p.xMin(), p.yMin(), 0}, {p.xMax(), p.yMin(), 0}, {p.xMin(), p.yMax(), 0},
@@ -65,11 +65,11 @@ void Graphics::DrawTexture(const Rect& p, const std::shared_ptr<Asset>& texture,
 
 void Graphics::DrawTriangles(const std::vector<Vector3>& positions, const std::vector<Vector2>& uvs, bool strip,
                              const std::shared_ptr<Asset>& texture, const Material* material, int pass) {
-    if (Renderer* r = Renderer::Current()) r->DrawPixelGeometry(positions, uvs, strip, texture, material, pass, CurrentMatrix(*r));
+    if (SceneRenderer* r = SceneRenderer::Current()) r->DrawPixelGeometry(positions, uvs, strip, texture, material, pass, CurrentMatrix(*r));
 }
 
 void Graphics::Clear(bool clearDepth, bool clearColor, const Color& c) {
-    if (Renderer* r = Renderer::Current()) r->ClearTarget(clearDepth, clearColor, c.r, c.g, c.b, c.a);
+    if (SceneRenderer* r = SceneRenderer::Current()) r->ClearTarget(clearDepth, clearColor, c.r, c.g, c.b, c.a);
 }
 
 }  // namespace engine

@@ -6,9 +6,11 @@
 #include "engine/graphics/MeshFilter.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/ParticleSystem.h"
+#include "engine/graphics/SkinnedMeshRenderer.h"
 #include "engine/graphics/TrailRenderer.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/model/ModelFormats.h"
 #include "engine/render/VignetteEffect.h"
 
 namespace engine {
@@ -22,9 +24,12 @@ void RegisterRenderComponents() {
         r.Register<LineRenderer>();
         r.Register<TrailRenderer>();
         r.Register<ParticleSystem>();
+        r.Register<SkinnedMeshRenderer>();
         r.Register<AudioSource>();
         r.Register<VignetteEffect>();
         AudioClip::RegisterLoader();
+        Material::RegisterLoader();
+        RegisterModelFormats();
         return true;
     }();
     (void)done;

@@ -4,7 +4,9 @@ namespace engine {
 
 // Registers the rendering and sound components (MeshFilter, MeshRenderer,
 // Light, LineRenderer, TrailRenderer, ParticleSystem, AudioSource,
-// VignetteEffect) for prefabs and copying, and the audio clip loader.
+// VignetteEffect, SkinnedMeshRenderer) for prefabs and copying, the audio
+// clip and material loaders, and the model formats with the animation
+// components.
 // Idempotent.
 void RegisterRenderComponents();
 

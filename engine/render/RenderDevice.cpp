@@ -6,7 +6,7 @@
 #include "engine/graphics/Screen.h"
 #include "engine/render/GlApi.h"
 #include "engine/render/PngWriter.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/SceneRenderer.h"
 
 namespace engine {
 
@@ -37,7 +37,7 @@ std::unique_ptr<RenderDevice> RenderDevice::Create(const RenderDeviceOptions& o,
     if (!d->context_) return fail(std::string("OpenGL 3.3 context: ") + SDL_GetError());
     SDL_GL_MakeCurrent(d->window_, static_cast<SDL_GLContext>(d->context_));
     SDL_GL_SetSwapInterval(o.vsync ? 1 : 0);
-    d->renderer_ = std::make_unique<Renderer>();
+    d->renderer_ = std::make_unique<SceneRenderer>();
     if (!d->renderer_->Init()) return fail("built-in shaders did not compile");
     d->SyncSize();
     return d;

@@ -9,7 +9,7 @@ struct SDL_Window;
 
 namespace engine {
 
-class Renderer;
+class SceneRenderer;
 
 struct RenderDeviceOptions {
     int width = 720;
@@ -48,7 +48,7 @@ public:
 
     int width() const { return width_; }
     int height() const { return height_; }
-    Renderer& renderer() { return *renderer_; }
+    SceneRenderer& renderer() { return *renderer_; }
     SDL_Window* window() const { return window_; }
     const std::string& videoDriver() const { return driver_; }
 
@@ -58,7 +58,7 @@ private:
 
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
-    std::unique_ptr<Renderer> renderer_;
+    std::unique_ptr<SceneRenderer> renderer_;
     int width_ = 0, height_ = 0;
     GlFrameBuffer frame_;
     std::string driver_;

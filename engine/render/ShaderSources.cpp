@@ -6,22 +6,27 @@ namespace engine::shaders {
 // units ahead of the camera moves sideways by X * d^2 * 0.002 and up by
 // (Y * 0.0001 + Z * 0.002) * d^2, so a straight world seems to curve away.
 const char* const kMeshVertex = R"(
-in vec3 aPos; in vec3 aNormal; in vec4 aColor; in vec2 aUV;
-uniform mat4 uModel; uniform mat4 uViewProj; uniform mat4 uLightVP;
+in vec3 aPos; in vec3 aNormal; in vec4 aColor; in vec2 aUV; in vec4 aBones; in vec4 aWeights;
+uniform mat4 uModel; uniform int uSkinned; uniform mat4 uBones[64]; uniform mat4 uViewProj; uniform mat4 uLightVP;
 uniform vec3 uCamPos; uniform vec3 uCamFwd; uniform vec3 uCurve; uniform vec4 uMainST;
 out vec3 vNormal; out vec4 vColor; out vec2 vUV; out float vDist; out vec4 vLight; out vec3 vWorld;
 void main() {
-  vec3 w = (uModel * vec4(aPos, 1.0)).xyz;
+  // Skinned meshes: up to four bones' matrices, blended by weight, take the vertex to the world.
+  mat4 model = uModel;
+  if (uSkinned == 1)
+    model = aWeights.x * uBones[int(aBones.x)] + aWeights.y * uBones[int(aBones.y)] +
+            aWeights.z * uBones[int(aBones.z)] + aWeights.w * uBones[int(aBones.w)];
+  vec3 w = (model * vec4(aPos, 1.0)).xyz;
   float d = max(dot(w - uCamPos, uCamFwd), 0.0);
   float d2 = d * d;
   w.x += uCurve.x * d2 * 0.002;
   w.y += (uCurve.y * 0.0001 + uCurve.z * 0.002) * d2;
-  vNormal = mat3(uModel) * aNormal;
+  vNormal = mat3(model) * aNormal;
   vColor = aColor;
   vUV = aUV * uMainST.xy + uMainST.zw;
   vDist = length(w - uCamPos);
   vLight = uLightVP * vec4(w, 1.0);
-  vWorld = (uModel * vec4(aPos, 1.0)).xyz;
+  vWorld = (model * vec4(aPos, 1.0)).xyz;
   gl_Position = uViewProj * vec4(w, 1.0);
 }
 )";

@@ -8,7 +8,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/render/GlApi.h"
 #include "engine/render/GlyphAtlas.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/SceneRenderer.h"
 #include "engine/render/UiTextures.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -29,7 +29,7 @@ void Collect(const Transform* t, const Canvas& owner, std::vector<const Graphic*
 
 }  // namespace
 
-UiRenderer::UiRenderer(Renderer& r) : renderer_(r), glyphs_(std::make_unique<GlyphAtlas>()) {}
+UiRenderer::UiRenderer(SceneRenderer& r) : renderer_(r), glyphs_(std::make_unique<GlyphAtlas>()) {}
 UiRenderer::~UiRenderer() {
     for (PageGpu& p : pages_)
         if (p.id) glDeleteTextures(1, &p.id);

@@ -10,7 +10,7 @@ namespace engine {
 class Camera;
 class Canvas;
 class Graphic;
-class Renderer;
+class SceneRenderer;
 class GlyphAtlas;
 
 // Draws canvases: overlay canvases over everything in sorting order, camera
@@ -19,7 +19,7 @@ class GlyphAtlas;
 // atlas), cut by its masks' clip rectangle.
 class UiRenderer {
 public:
-    explicit UiRenderer(Renderer& renderer);
+    explicit UiRenderer(SceneRenderer& renderer);
     ~UiRenderer();
     UiRenderer(const UiRenderer&) = delete;
     UiRenderer& operator=(const UiRenderer&) = delete;
@@ -34,7 +34,7 @@ private:
     std::vector<const Canvas*> SortedCanvases() const;
     unsigned PageTexture(int page);
 
-    Renderer& renderer_;
+    SceneRenderer& renderer_;
     std::unique_ptr<GlyphAtlas> glyphs_;
     struct PageGpu {
         unsigned id = 0;

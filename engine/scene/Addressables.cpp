@@ -55,7 +55,8 @@ std::string Addressables::ResolveKey(const std::string& key) {
     if (auto it = TheCatalogue().entries.find(key); it != TheCatalogue().entries.end()) return it->second;
     std::string path = key;
     if (path.rfind(kPrefix, 0) == 0) path = path.substr(kPrefix.size());
-    for (const char* ext : {".prefab", ".psd", ".png", ".asset", ".json", ".txt"}) {
+    for (const char* ext : {".prefab", ".psd", ".png", ".asset", ".json", ".txt", ".mat", ".glb", ".gltf", ".fbx",
+                            ".controller", ".anim"}) {
         std::string e(ext);
         if (path.size() > e.size() && path.compare(path.size() - e.size(), e.size(), e) == 0) {
             path.resize(path.size() - e.size());

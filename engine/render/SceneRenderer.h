@@ -10,6 +10,7 @@
 #include "engine/render/GlFrameBuffer.h"
 #include "engine/render/GpuCache.h"
 #include "engine/render/GlProgram.h"
+#include "engine/render/SkinnedMeshCache.h"
 #include "engine/render/StreamGeometry.h"
 
 namespace engine {
@@ -19,6 +20,7 @@ class LineRenderer;
 class Material;
 class MeshRenderer;
 class ParticleSystem;
+class SkinnedMeshRenderer;
 class TrailRenderer;
 class RenderTexture;
 class UiRenderer;
@@ -29,17 +31,17 @@ class UiRenderer;
 // that camera, its image effect), then the overlay canvases. Shader
 // features (bend, world maps) come from each material's shader. Needs a current GL 3.3 context for its
 // whole life; the window (or a test's hidden window) owns it.
-class Renderer {
+class SceneRenderer {
 public:
-    Renderer();
-    ~Renderer();
-    Renderer(const Renderer&) = delete;
-    Renderer& operator=(const Renderer&) = delete;
+    SceneRenderer();
+    ~SceneRenderer();
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
 
     // False (logged) when the built-in programs do not compile.
     bool Init();
     // The renderer immediate drawing (Graphics) goes to; null headless.
-    static Renderer* Current();
+    static SceneRenderer* Current();
 
     // One frame into `framebuffer` (0: the window's) of `width` x `height` pixels.
     void RenderFrame(int width, int height, unsigned framebuffer = 0);
@@ -75,6 +77,7 @@ private:
         std::vector<LineRenderer*> lines;
         std::vector<TrailRenderer*> trails;
         std::vector<ParticleSystem*> particles;
+        std::vector<SkinnedMeshRenderer*> skinned;
     };
     void GatherScene();
     void RenderCamera(Camera& camera, unsigned fbo, int x, int y, int w, int h);
@@ -88,6 +91,7 @@ private:
     void BeginMeshPasses(const Frame& frame);
     std::vector<MeshItem> CollectMeshItems(const Frame& frame);
     void DrawMeshItems(std::span<const MeshItem> items);
+    void SkinnedPass(int cullingMask);  // SceneRendererSkinned.cpp
     void BeginStreamPasses();
     void RibbonPass(const Frame& frame);
     void ParticlePass(const Frame& frame);
@@ -103,6 +107,7 @@ private:
     unsigned softParticleTexture();
 
     GpuCache cache_;
+    SkinnedMeshCache skinnedCache_;
     GlProgram mesh_, depth_, sky_, flat_, post_;
     std::unique_ptr<UiRenderer> ui_;
     Stats stats_;
@@ -117,7 +122,7 @@ private:
     GlFrameBuffer postTarget_;
     unsigned particleTex_ = 0;
     unsigned skyVao_ = 0, skyVbo_ = 0;
-    Renderer* previous_ = nullptr;
+    SceneRenderer* previous_ = nullptr;
 };
 
 }  // namespace engine

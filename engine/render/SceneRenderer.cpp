@@ -1,5 +1,6 @@
+#include "engine/render/SceneRenderer.h"
+
 #include "engine/graphics/LiveList.h"
-#include "engine/render/Renderer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,6 +13,7 @@
 #include "engine/graphics/MeshFilter.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/ParticleSystem.h"
+#include "engine/graphics/SkinnedMeshRenderer.h"
 #include "engine/graphics/RenderSettings.h"
 #include "engine/graphics/RenderTexture.h"
 #include "engine/graphics/Shader.h"
@@ -30,8 +32,8 @@
 namespace engine {
 namespace {
 
-Renderer*& CurrentSlot() {
-    static Renderer* current = nullptr;
+SceneRenderer*& CurrentSlot() {
+    static SceneRenderer* current = nullptr;
     return current;
 }
 
@@ -115,14 +117,14 @@ enum Unit : int { kMainUnit = 0, kShadowUnit = 1, kWorldMapUnit = 2, kGroundMask
 
 }  // namespace
 
-struct Renderer::Frame {
+struct SceneRenderer::Frame {
     Matrix4x4 view, proj, viewProj;
     Vector3 camPos, camFwd, camRight, camUp;
     int cullingMask = -1;
     int width = 1, height = 1;
 };
 
-struct Renderer::MeshItem {
+struct SceneRenderer::MeshItem {
     int queue;
     float distance;
     const MeshRenderer* renderer;
@@ -130,12 +132,12 @@ struct Renderer::MeshItem {
     const GpuCache::GpuMesh* mesh;
 };
 
-Renderer::Renderer() : ui_(std::make_unique<UiRenderer>(*this)) {
+SceneRenderer::SceneRenderer() : ui_(std::make_unique<UiRenderer>(*this)) {
     previous_ = CurrentSlot();
     CurrentSlot() = this;
 }
 
-Renderer::~Renderer() {
+SceneRenderer::~SceneRenderer() {
     if (shadowFbo_) glDeleteFramebuffers(1, &shadowFbo_);
     if (shadowTex_) glDeleteTextures(1, &shadowTex_);
     postTarget_.Release();
@@ -145,9 +147,9 @@ Renderer::~Renderer() {
     if (CurrentSlot() == this) CurrentSlot() = previous_;
 }
 
-Renderer* Renderer::Current() { return CurrentSlot(); }
+SceneRenderer* SceneRenderer::Current() { return CurrentSlot(); }
 
-bool Renderer::Init() {
+bool SceneRenderer::Init() {
     RegisterUiTextureSource();
     bool ok = mesh_.Build("mesh", shaders::kMeshVertex, shaders::kMeshFragment);
     ok = depth_.Build("depth", shaders::kMeshVertex, shaders::kDepthFragment) && ok;
@@ -165,7 +167,7 @@ bool Renderer::Init() {
     return ok;
 }
 
-unsigned Renderer::softParticleTexture() {
+unsigned SceneRenderer::softParticleTexture() {
     if (particleTex_) return particleTex_;
     const int n = 32;
     std::vector<unsigned char> px(static_cast<size_t>(n * n * 4));
@@ -188,19 +190,21 @@ unsigned Renderer::softParticleTexture() {
 }
 
 // The one place the renderer learns which renderers are live this frame.
-void Renderer::GatherScene() {
+void SceneRenderer::GatherScene() {
     scene_.meshes = LiveList<MeshRenderer>::Snapshot();
     scene_.lines = LiveList<LineRenderer>::Snapshot();
     scene_.trails = LiveList<TrailRenderer>::Snapshot();
     scene_.particles = LiveList<ParticleSystem>::Snapshot();
+    scene_.skinned = FindObjectsOfType<SkinnedMeshRenderer>();
 }
 
-void Renderer::RenderFrame(int width, int height, unsigned framebuffer) {
+void SceneRenderer::RenderFrame(int width, int height, unsigned framebuffer) {
     stats_ = Stats{};
     screenFbo_ = framebuffer;
     screenWidth_ = std::max(1, width);
     screenHeight_ = std::max(1, height);
     cache_.Sweep();
+    skinnedCache_.Sweep();
     glBindFramebuffer(GL_FRAMEBUFFER, screenFbo_);
     glViewport(0, 0, screenWidth_, screenHeight_);
     glDisable(GL_SCISSOR_TEST);
@@ -229,7 +233,7 @@ void Renderer::RenderFrame(int width, int height, unsigned framebuffer) {
     glBindFramebuffer(GL_FRAMEBUFFER, screenFbo_);
 }
 
-unsigned Renderer::BindTarget(const std::shared_ptr<RenderTexture>& target, int& w, int& h) {
+unsigned SceneRenderer::BindTarget(const std::shared_ptr<RenderTexture>& target, int& w, int& h) {
     const GpuCache::GpuTarget* t = cache_.GetTarget(target);
     if (!t) return 0;
     w = t->width;
@@ -239,7 +243,7 @@ unsigned Renderer::BindTarget(const std::shared_ptr<RenderTexture>& target, int&
 
 // One camera: shadows, its clear, the scene passes, its canvases and its
 // image effect (drawn through an off-screen copy of its view).
-void Renderer::RenderCamera(Camera& cam, unsigned fbo, int x, int y, int w, int h) {
+void SceneRenderer::RenderCamera(Camera& cam, unsigned fbo, int x, int y, int w, int h) {
     const Frame f = MakeFrame(cam, w, h);
     const VignetteEffect* effect = cam.GetComponent<VignetteEffect>();
     const bool post = effect && effect->isActiveAndEnabled();
@@ -260,7 +264,7 @@ void Renderer::RenderCamera(Camera& cam, unsigned fbo, int x, int y, int w, int 
     if (post) ApplyPost(cam, postTarget_.colorTexture(), fbo, x, y, w, h);
 }
 
-Renderer::Frame Renderer::MakeFrame(const Camera& cam, int w, int h) const {
+SceneRenderer::Frame SceneRenderer::MakeFrame(const Camera& cam, int w, int h) const {
     Frame f;
     const Transform* t = cam.transform();
     f.view = cam.worldToCameraMatrix();
@@ -276,7 +280,7 @@ Renderer::Frame Renderer::MakeFrame(const Camera& cam, int w, int h) const {
     return f;
 }
 
-void Renderer::ClearPass(const Camera& cam, const Frame& f, int x, int y) {
+void SceneRenderer::ClearPass(const Camera& cam, const Frame& f, int x, int y) {
     glEnable(GL_SCISSOR_TEST);
     glScissor(x, y, f.width, f.height);
     glDepthMask(GL_TRUE);
@@ -298,7 +302,7 @@ void Renderer::ClearPass(const Camera& cam, const Frame& f, int x, int y) {
     glDisable(GL_SCISSOR_TEST);
 }
 
-void Renderer::DrawSky(const Frame& f) {
+void SceneRenderer::DrawSky(const Frame& f) {
     const auto& rs = RenderSettings::state();
     sky_.Use();
     sky_.SetMatrix("uInvViewProj", f.viewProj.inverse().data());
@@ -330,7 +334,7 @@ void Renderer::DrawSky(const Frame& f) {
     ++stats_.drawCalls;
 }
 
-void Renderer::EnsureShadowTarget() {
+void SceneRenderer::EnsureShadowTarget() {
     if (shadowFbo_) return;
     glGenTextures(1, &shadowTex_);
     glBindTexture(GL_TEXTURE_2D, shadowTex_);
@@ -349,7 +353,7 @@ void Renderer::EnsureShadowTarget() {
 
 // Depth of the opaque casters seen from the main light, around the spot
 // 20 units ahead of the camera.
-void Renderer::ShadowPass(const Frame& f) {
+void SceneRenderer::ShadowPass(const Frame& f) {
     shadowReady_ = false;
     const Light* light = Light::main();
     if (!light || light->shadows == LightShadows::None || !light->transform()) return;
@@ -390,7 +394,7 @@ void Renderer::ShadowPass(const Frame& f) {
     shadowReady_ = true;
 }
 
-void Renderer::SetMaterialState(const Material* m, int, bool) {
+void SceneRenderer::SetMaterialState(const Material* m, int, bool) {
     if (m && m->transparent()) {
         glEnable(GL_BLEND);
         if (m->additive())
@@ -405,14 +409,14 @@ void Renderer::SetMaterialState(const Material* m, int, bool) {
 }
 
 // The world passes of one camera, in drawing order.
-void Renderer::DrawScene(const Frame& f) {
+void SceneRenderer::DrawScene(const Frame& f) {
     BeginMeshPasses(f);
     const std::vector<MeshItem> items = CollectMeshItems(f);
     const auto firstTransparent = std::find_if(items.begin(), items.end(), [](const MeshItem& it) {
         return it.queue >= static_cast<int>(Material::RenderQueue::Transparent);
     });
     DrawMeshItems({items.begin(), firstTransparent});  // opaque, front to back by queue and order
-    // Skinned meshes belong here: lit like the opaque meshes, before anything blends.
+    SkinnedPass(f.cullingMask);  // lit like the opaque meshes, before anything blends
     DrawMeshItems({firstTransparent, items.end()});  // transparent, far to near
     glBindVertexArray(0);
     BeginStreamPasses();
@@ -423,7 +427,7 @@ void Renderer::DrawScene(const Frame& f) {
 }
 
 // The mesh program's per-camera state: camera, light, fog and shadow map.
-void Renderer::BeginMeshPasses(const Frame& f) {
+void SceneRenderer::BeginMeshPasses(const Frame& f) {
     const auto& rs = RenderSettings::state();
     const Light* light = Light::main();
     mesh_.Use();
@@ -462,7 +466,7 @@ void Renderer::BeginMeshPasses(const Frame& f) {
 
 // Visible mesh renderers sorted by queue; opaque ones by sorting order and
 // material, transparent ones far to near.
-std::vector<Renderer::MeshItem> Renderer::CollectMeshItems(const Frame& f) {
+std::vector<SceneRenderer::MeshItem> SceneRenderer::CollectMeshItems(const Frame& f) {
     std::vector<MeshItem> items;
     for (const MeshRenderer* mr : scene_.meshes) {
         if (!mr->enabled() || mr->shadowCastingMode == ShadowCastingMode::ShadowsOnly || !Visible(*mr, f.cullingMask))
@@ -484,7 +488,7 @@ std::vector<Renderer::MeshItem> Renderer::CollectMeshItems(const Frame& f) {
     return items;
 }
 
-void Renderer::DrawMeshItems(std::span<const MeshItem> items) {
+void SceneRenderer::DrawMeshItems(std::span<const MeshItem> items) {
     for (const MeshItem& it : items) {
         BindMaterial(*it.material, it.renderer->receiveShadows, 0);
         mesh_.SetMatrix("uModel", it.renderer->transform()->localToWorldMatrix().data());
@@ -494,7 +498,7 @@ void Renderer::DrawMeshItems(std::span<const MeshItem> items) {
     }
 }
 
-void Renderer::BindMaterial(const Material& mat, bool receiveShadows, unsigned fallbackTexture) {
+void SceneRenderer::BindMaterial(const Material& mat, bool receiveShadows, unsigned fallbackTexture) {
     SetMaterialState(&mat, 0, false);
     mesh_.Set("uColor", mat.color.r, mat.color.g, mat.color.b, mat.color.a);
     mesh_.Set("uMainST", mat.mainTextureScale.x, mat.mainTextureScale.y, mat.mainTextureOffset.x,
@@ -512,7 +516,7 @@ void Renderer::BindMaterial(const Material& mat, bool receiveShadows, unsigned f
 
 // The bend and world maps the material's shader declares, from the globals
 // the game set.
-void Renderer::BindShaderFeatures(const Material& mat) {
+void SceneRenderer::BindShaderFeatures(const Material& mat) {
     const ShaderFeatures::Values v = mat.shader->features().Evaluate(mat);
     mesh_.Set("uCurve", v.bend.x, v.bend.y, v.bend.z);
     const unsigned map = cache_.GetTexture(v.worldMap);
@@ -530,47 +534,47 @@ void Renderer::BindShaderFeatures(const Material& mat) {
 }
 
 // Lines, trails and particles: streamed in world space, unlit, blended.
-void Renderer::BeginStreamPasses() {
+void SceneRenderer::BeginStreamPasses() {
     glDisable(GL_CULL_FACE);
     mesh_.SetMatrix("uModel", Matrix4x4::identity().data());
 }
 
-void Renderer::DrawStream(const Material& mat, unsigned fallbackTexture) {
+void SceneRenderer::DrawStream(const Material& mat, unsigned fallbackTexture) {
     BindMaterial(mat, false, fallbackTexture);
     mesh_.Set("uLit", 0);
     cache_.DrawStream(stream_.vertices(), stream_.indices(), GL_TRIANGLES);
     ++stats_.drawCalls;
 }
 
-void Renderer::RibbonPass(const Frame& f) {
+void SceneRenderer::RibbonPass(const Frame& f) {
     static const std::shared_ptr<Material> kRibbonMaterial = std::make_shared<Material>("Unlit/Transparent");
     const RibbonBuilder builder(f.camPos);
     for (const LineRenderer* lr : scene_.lines) {
         if (!lr->enabled() || !Visible(*lr, f.cullingMask) || lr->positionCount() < 2) continue;
         stream_.Clear();
         builder.Build(RibbonBuilder::FromLine(*lr), stream_);
-        DrawStream(lr->sharedMaterial ? *lr->sharedMaterial : *kRibbonMaterial, 0);
+        DrawStream(lr->sharedMaterial() ? *lr->sharedMaterial() : *kRibbonMaterial, 0);
     }
     for (const TrailRenderer* tr : scene_.trails) {
         if (!tr->enabled() || !Visible(*tr, f.cullingMask)) continue;
         stream_.Clear();
         builder.Build(RibbonBuilder::FromTrail(*tr), stream_);
         if (stream_.empty()) continue;
-        DrawStream(tr->sharedMaterial ? *tr->sharedMaterial : *kRibbonMaterial, 0);
+        DrawStream(tr->sharedMaterial() ? *tr->sharedMaterial() : *kRibbonMaterial, 0);
     }
 }
 
-void Renderer::ParticlePass(const Frame& f) {
+void SceneRenderer::ParticlePass(const Frame& f) {
     static const std::shared_ptr<Material> kParticleMaterial = std::make_shared<Material>("Particles/Additive");
     for (const ParticleSystem* ps : scene_.particles) {
         if (!ps->enabled() || !Visible(*ps, f.cullingMask) || ps->particleCount() == 0) continue;
         stream_.Clear();
         AppendParticles(*ps, f.camRight, f.camUp, stream_);
-        DrawStream(ps->material ? *ps->material : *kParticleMaterial, softParticleTexture());
+        DrawStream(ps->sharedMaterial() ? *ps->sharedMaterial() : *kParticleMaterial, softParticleTexture());
     }
 }
 
-void Renderer::ApplyPost(Camera& cam, unsigned source, unsigned fbo, int x, int y, int w, int h) {
+void SceneRenderer::ApplyPost(Camera& cam, unsigned source, unsigned fbo, int x, int y, int w, int h) {
     const VignetteEffect* e = cam.GetComponent<VignetteEffect>();
     glBindFramebuffer(GL_FRAMEBUFFER, fbo);
     glViewport(x, y, w, h);
@@ -597,7 +601,7 @@ void Renderer::ApplyPost(Camera& cam, unsigned source, unsigned fbo, int x, int 
     ++stats_.drawCalls;
 }
 
-std::vector<unsigned char> Renderer::ReadPixels(int width, int height, unsigned framebuffer) const {
+std::vector<unsigned char> SceneRenderer::ReadPixels(int width, int height, unsigned framebuffer) const {
     std::vector<unsigned char> px(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
@@ -611,7 +615,7 @@ std::vector<unsigned char> Renderer::ReadPixels(int width, int height, unsigned 
     return px;
 }
 
-void Renderer::ActiveTargetSize(int& w, int& h) {
+void SceneRenderer::ActiveTargetSize(int& w, int& h) {
     if (auto rt = RenderTexture::active()) {
         w = rt->width;
         h = rt->height;
@@ -621,7 +625,7 @@ void Renderer::ActiveTargetSize(int& w, int& h) {
     }
 }
 
-void Renderer::ClearTarget(bool clearDepth, bool clearColor, float r, float g, float b, float a) {
+void SceneRenderer::ClearTarget(bool clearDepth, bool clearColor, float r, float g, float b, float a) {
     int w = 0, h = 0;
     const unsigned fbo = RenderTexture::active() ? BindTarget(RenderTexture::active(), w, h) : screenFbo_;
     glBindFramebuffer(GL_FRAMEBUFFER, fbo);
@@ -632,7 +636,7 @@ void Renderer::ClearTarget(bool clearDepth, bool clearColor, float r, float g, f
     glBindFramebuffer(GL_FRAMEBUFFER, screenFbo_);
 }
 
-void Renderer::DrawPixelGeometry(const std::vector<Vector3>& positions, const std::vector<Vector2>& uvs, bool strip,
+void SceneRenderer::DrawPixelGeometry(const std::vector<Vector3>& positions, const std::vector<Vector2>& uvs, bool strip,
                                  const std::shared_ptr<Asset>& texture, const Material* material, int pass,
                                  const Matrix4x4& pixelMatrix) {
     if (positions.empty()) return;
@@ -670,7 +674,7 @@ void Renderer::DrawPixelGeometry(const std::vector<Vector3>& positions, const st
     glBindFramebuffer(GL_FRAMEBUFFER, screenFbo_);
 }
 
-void Renderer::Blit(const std::shared_ptr<Asset>& source, const std::shared_ptr<RenderTexture>& dest,
+void SceneRenderer::Blit(const std::shared_ptr<Asset>& source, const std::shared_ptr<RenderTexture>& dest,
                     const Material* material, int pass) {
     const auto previous = RenderTexture::active();
     RenderTexture::SetActive(dest);
