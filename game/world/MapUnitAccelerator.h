@@ -1,0 +1,9 @@
+#pragma once
+#include "world/MapUnit.h"
+
+// A speed ribbon: its surface is on the acceleration layer, where a driving motorcycle rushes.
+class MapUnitAccelerator : public MapUnit {
+public:
+    MapUnitType type() const override { return MapUnitType::Accelerator; }
+    std::string resPathPrefix() const override { return "Entities/MapElement/Accelerator/"; }
+};

@@ -1,0 +1,9 @@
+#pragma once
+#include "world/MapUnit.h"
+
+// A cliff edge: riders who reach it fall through the road.
+class MapUnitCliff : public MapUnit {
+public:
+    MapUnitType type() const override { return MapUnitType::Cliff; }
+    std::string resPathPrefix() const override { return "Entities/MapElement/Cliff/"; }
+};

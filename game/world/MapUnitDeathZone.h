@@ -1,0 +1,9 @@
+#pragma once
+#include "world/MapUnit.h"
+
+// A death zone: whatever rides into it while it runs is lost.
+class MapUnitDeathZone : public MapUnit {
+public:
+    MapUnitType type() const override { return MapUnitType::DeathZone; }
+    std::string resPathPrefix() const override { return "Entities/MapElement/DeathZone/"; }
+};

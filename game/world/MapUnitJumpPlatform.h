@@ -1,0 +1,9 @@
+#pragma once
+#include "world/MapUnit.h"
+
+// A jump platform: a motorcycle whose front wheel lands on it jumps from it.
+class MapUnitJumpPlatform : public MapUnit {
+public:
+    MapUnitType type() const override { return MapUnitType::JumpingPlatform; }
+    std::string resPathPrefix() const override { return "Entities/MapElement/Accelerator/"; }
+};

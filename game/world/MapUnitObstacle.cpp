@@ -1,0 +1,9 @@
+#include "world/MapUnitObstacle.h"
+
+#include "engine/scene/Transform.h"
+
+bool MapUnitObstacle::Serialize(const engine::Json& jsonData) {
+    if (!MapUnit::Serialize(jsonData)) return false;
+    mRefz = transform()->localPosition().z + kFreeDelay;
+    return true;
+}

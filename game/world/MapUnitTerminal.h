@@ -1,0 +1,10 @@
+#pragma once
+#include "world/MapUnit.h"
+
+// The finish line; the map takes the finish distance from it.
+class MapUnitTerminal : public MapUnit {
+public:
+    bool needLocalize = true;
+    MapUnitType type() const override { return MapUnitType::Terminal; }
+    std::string resPathPrefix() const override { return "Entities/MapElement/Terminal/"; }
+};

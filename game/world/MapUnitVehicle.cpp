@@ -1,0 +1,13 @@
+#include "world/MapUnitVehicle.h"
+
+#include "engine/scene/Transform.h"
+
+bool MapUnitVehicle::Serialize(const engine::Json& jsonData) {
+    return MapUnit::Serialize(jsonData) && ReadEuler(jsonData, false);
+}
+
+engine::Json MapUnitVehicle::ToJson() const {
+    engine::Json j = BaseJson();
+    j["ry"] = RoundDegrees(transform()->localEulerAngles().y);
+    return j;
+}

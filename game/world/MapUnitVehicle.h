@@ -1,0 +1,11 @@
+#pragma once
+#include "world/MapUnit.h"
+
+// A traffic vehicle, placed with a turn about the vertical axis.
+class MapUnitVehicle : public MapUnit {
+public:
+    MapUnitType type() const override { return MapUnitType::Vehicle; }
+    std::string resPathPrefix() const override { return "Entities/MapElement/Vehicle/"; }
+    bool Serialize(const engine::Json& jsonData) override;
+    engine::Json ToJson() const override;
+};
