@@ -1,6 +1,6 @@
 // Native messages: "#%#"-joined arguments from the platform side.
 #include "FuzzSupport.h"
-#include "app/NativeMessage.h"
+#include "base/NativeMessage.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text = moto_fuzz::Text(data, size);

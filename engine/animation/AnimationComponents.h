@@ -2,8 +2,8 @@
 
 namespace engine {
 
-// Registers the animation components (Animator) and the clip and
-// controller asset loaders. Idempotent.
+// Registers the animation components (Animator, LoopMotion, PathFollower)
+// and the clip and controller asset loaders. Idempotent.
 void RegisterAnimationComponents();
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/math/Mathf.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ComponentDecl.h"
 #include "engine/scene/PrefabReader.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Transform.h"
@@ -342,24 +343,35 @@ void Animator::OnDisable() {
 
 void Animator::OnDestroy() { OnDisable(); }
 
-void Animator::Deserialize(const Json& f, PrefabReader& reader) {
-    if (f.contains("controller") && f["controller"].is_string()) {
-        AnimatorController::RegisterLoader();
-        auto c = Resources::Load<AnimatorController>(f["controller"].get<std::string>());
-        if (!c) reader.Warn("animator controller \"" + f["controller"].get<std::string>() + "\" not found");
-        SetController(std::move(c));
-    }
-    if (f.contains("speed") && f["speed"].is_number()) speed = f["speed"].get<float>();
-    if (f.contains("applyRootMotion") && f["applyRootMotion"].is_boolean()) applyRootMotion = f["applyRootMotion"].get<bool>();
-    if (f.contains("rootMotionPath") && f["rootMotionPath"].is_string()) rootMotionPath = f["rootMotionPath"].get<std::string>();
-    if (f.contains("updateMode") && f["updateMode"].is_string())
-        updateMode = f["updateMode"].get<std::string>() == "UnscaledTime" ? AnimatorUpdateMode::UnscaledTime
-                                                                          : AnimatorUpdateMode::Normal;
-    if (f.contains("bones") && f["bones"].is_object())
-        for (size_t i = 0; i < boneNames.size(); ++i)
-            if (f["bones"].contains(kBoneKeys[i]) && f["bones"][kBoneKeys[i]].is_string())
-                boneNames[i] = f["bones"][kBoneKeys[i]].get<std::string>();
-    if (f.contains("enabled") && f["enabled"].is_boolean()) SetEnabled(f["enabled"].get<bool>());
+
+void Animator::Declare(ComponentDecl<Animator>& d) {
+    static const EnumNames<AnimatorUpdateMode> modes = {{"Normal", AnimatorUpdateMode::Normal},
+                                                        {"UnscaledTime", AnimatorUpdateMode::UnscaledTime}};
+    d.Name("Animator")
+        .Base<Behaviour>()
+        .Custom(
+            "controller",
+            [](Animator& a, const Json& j, PrefabReader& reader) {
+                if (!j.is_string()) return false;
+                AnimatorController::RegisterLoader();
+                auto c = Resources::Load<AnimatorController>(j.get<std::string>());
+                if (!c) reader.Warn("animator controller \"" + j.get<std::string>() + "\" not found");
+                a.SetController(std::move(c));
+                return true;
+            },
+            [](const Animator& a, const FieldText&) {
+                return a.controller_ ? FieldText::Quoted(a.controller_->path) : std::string("null");
+            })
+        .Field("speed", &Animator::speed)
+        .Field("applyRootMotion", &Animator::applyRootMotion)
+        .Field("rootMotionPath", &Animator::rootMotionPath)
+        .Enum("updateMode", &Animator::updateMode, modes)
+        .Custom("bones", [](Animator& a, const Json& j, PrefabReader&) {
+            if (!j.is_object()) return false;
+            for (size_t i = 0; i < a.boneNames.size(); ++i)
+                if (j.contains(kBoneKeys[i]) && j[kBoneKeys[i]].is_string()) a.boneNames[i] = j[kBoneKeys[i]].get<std::string>();
+            return true;
+        });
 }
 
 }  // namespace engine

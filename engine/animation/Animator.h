@@ -116,7 +116,7 @@ public:
     // {"controller": "Animators/rider", "speed": 1, "applyRootMotion": false,
     //  "rootMotionPath": "", "updateMode": "Normal" | "UnscaledTime",
     //  "bones": {"Head": "Bip001 Head", ...}, "enabled": true}
-    void Deserialize(const Json& fields, PrefabReader& reader) override;
+    static void Declare(ComponentDecl<Animator>& d);
 
 private:
     struct Parameter {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/scene/ComponentDecl.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/PrefabReader.h"
 #include "engine/audio/AudioMixer.h"
@@ -127,20 +128,15 @@ void AudioSource::MixInto(float* out, int frames, int channels, int rate, float 
     }
 }
 
-void AudioSource::Deserialize(const Json& f, PrefabReader&) {
-    auto num = [&](const char* key, float& out) {
-        if (f.contains(key) && f[key].is_number()) out = f[key].get<float>();
-    };
-    auto flag = [&](const char* key, bool& out) {
-        if (f.contains(key) && f[key].is_boolean()) out = f[key].get<bool>();
-    };
-    num("volume", volume);
-    num("pitch", pitch);
-    flag("loop", loop);
-    flag("mute", mute);
-    flag("playOnAwake", playOnAwake);
-    if (f.contains("clip") && f["clip"].is_string()) clip = AudioClip::Load(f["clip"].get<std::string>());
-    if (f.contains("enabled") && f["enabled"].is_boolean()) SetEnabled(f["enabled"].get<bool>());
+void AudioSource::Declare(ComponentDecl<AudioSource>& d) {
+    d.Name("AudioSource")
+        .Field("volume", &AudioSource::volume)
+        .Field("pitch", &AudioSource::pitch)
+        .Field("loop", &AudioSource::loop)
+        .Field("mute", &AudioSource::mute)
+        .Field("playOnAwake", &AudioSource::playOnAwake)
+        .Asset("clip", &AudioSource::clip, &AudioClip::Load)
+        .Base<Behaviour>();
 }
 
 }  // namespace engine

@@ -36,7 +36,7 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
-    void Deserialize(const Json& fields, PrefabReader& reader) override;
+    static void Declare(ComponentDecl<AudioSource>& d);
 
     // Adds this source into `out` (interleaved, `channels` wide, `rate` Hz),
     // scaled by `gain`, and moves the play position on. Used by the mixer.

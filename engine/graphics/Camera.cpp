@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/scene/ComponentDecl.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/PrefabReader.h"
@@ -79,31 +80,23 @@ Ray Camera::ViewportPointToRay(const Vector3& viewport) const {
     return engine::ViewportPointToRay(viewport, worldToCameraMatrix(), projectionMatrix());
 }
 
-void Camera::Deserialize(const Json& f, PrefabReader& reader) {
-    auto num = [&](const char* key, float& out) {
-        if (f.contains(key) && f[key].is_number()) out = f[key].get<float>();
-    };
-    num("fieldOfView", fieldOfView);
-    num("orthographicSize", orthographicSize);
-    num("nearClipPlane", nearClipPlane);
-    num("farClipPlane", farClipPlane);
-    num("depth", depth);
-    if (f.contains("orthographic") && f["orthographic"].is_boolean()) orthographic = f["orthographic"].get<bool>();
-    if (f.contains("cullingMask") && f["cullingMask"].is_number_integer()) cullingMask = f["cullingMask"].get<int>();
-    if (f.contains("rect")) {
-        const Vector4 v = reader.ReadVector4(f["rect"]);
-        rect = Rect(v.x, v.y, v.z, v.w);
-    }
-    if (f.contains("backgroundColor")) backgroundColor = reader.ReadColor(f["backgroundColor"]);
-    if (f.contains("clearFlags") && f["clearFlags"].is_string()) {
-        const std::string s = f["clearFlags"].get<std::string>();
-        if (s == "Skybox") clearFlags = CameraClearFlags::Skybox;
-        else if (s == "SolidColor") clearFlags = CameraClearFlags::SolidColor;
-        else if (s == "Depth") clearFlags = CameraClearFlags::Depth;
-        else if (s == "Nothing") clearFlags = CameraClearFlags::Nothing;
-        else reader.Warn("unknown camera clearFlags \"" + s + "\"");
-    }
-    if (f.contains("enabled") && f["enabled"].is_boolean()) SetEnabled(f["enabled"].get<bool>());
+void Camera::Declare(ComponentDecl<Camera>& d) {
+    static const EnumNames<CameraClearFlags> clearFlagNames = {{"Skybox", CameraClearFlags::Skybox},
+                                                               {"SolidColor", CameraClearFlags::SolidColor},
+                                                               {"Depth", CameraClearFlags::Depth},
+                                                               {"Nothing", CameraClearFlags::Nothing}};
+    d.Name("Camera")
+        .Base<Behaviour>()
+        .Field("fieldOfView", &Camera::fieldOfView)
+        .Field("orthographicSize", &Camera::orthographicSize)
+        .Field("nearClipPlane", &Camera::nearClipPlane)
+        .Field("farClipPlane", &Camera::farClipPlane)
+        .Field("depth", &Camera::depth)
+        .Field("orthographic", &Camera::orthographic)
+        .Field("cullingMask", &Camera::cullingMask)
+        .Field("rect", &Camera::rect)
+        .Field("backgroundColor", &Camera::backgroundColor)
+        .Enum("clearFlags", &Camera::clearFlags, clearFlagNames);
 }
 
 }  // namespace engine

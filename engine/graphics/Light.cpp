@@ -1,5 +1,6 @@
 #include "engine/graphics/Light.h"
 
+#include "engine/scene/ComponentDecl.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/PrefabReader.h"
 
@@ -11,22 +12,19 @@ Light* Light::main() {
     return nullptr;
 }
 
-void Light::Deserialize(const Json& f, PrefabReader& reader) {
-    if (f.contains("type") && f["type"].is_string()) {
-        const std::string t = f["type"].get<std::string>();
-        if (t == "Directional") type = LightType::Directional;
-        else if (t == "Point") type = LightType::Point;
-        else if (t == "Spot") type = LightType::Spot;
-        else reader.Warn("unknown light type \"" + t + "\"");
-    }
-    if (f.contains("color")) color = reader.ReadColor(f["color"]);
-    if (f.contains("intensity") && f["intensity"].is_number()) intensity = f["intensity"].get<float>();
-    if (f.contains("shadowStrength") && f["shadowStrength"].is_number()) shadowStrength = f["shadowStrength"].get<float>();
-    if (f.contains("shadows") && f["shadows"].is_string()) {
-        const std::string s = f["shadows"].get<std::string>();
-        shadows = s == "Hard" ? LightShadows::Hard : s == "Soft" ? LightShadows::Soft : LightShadows::None;
-    }
-    if (f.contains("enabled") && f["enabled"].is_boolean()) SetEnabled(f["enabled"].get<bool>());
+void Light::Declare(ComponentDecl<Light>& d) {
+    static const EnumNames<LightType> types = {
+        {"Directional", LightType::Directional}, {"Point", LightType::Point}, {"Spot", LightType::Spot}};
+    static const EnumNames<LightShadows> shadowKinds = {
+        {"None", LightShadows::None}, {"Hard", LightShadows::Hard}, {"Soft", LightShadows::Soft}};
+    // "type" names the component in prefabs, so the light's kind is "lightType".
+    d.Name("Light")
+        .Base<Behaviour>()
+        .Enum("lightType", &Light::type, types)
+        .Field("color", &Light::color)
+        .Field("intensity", &Light::intensity)
+        .Enum("shadows", &Light::shadows, shadowKinds)
+        .Field("shadowStrength", &Light::shadowStrength);
 }
 
 }  // namespace engine

@@ -21,8 +21,8 @@ public:
     // The first enabled directional light of the active objects (null when none).
     static Light* main();
 
-    // {"type": "Directional", "color": ..., "intensity": 1, "shadows": "Hard"|"Soft"|"None", "shadowStrength": 0.6}
-    void Deserialize(const Json& fields, PrefabReader& reader) override;
+    // {"lightType": "Directional", "color": ..., "intensity": 1, "shadows": "Hard"|"Soft"|"None", "shadowStrength": 0.6}
+    static void Declare(ComponentDecl<Light>& d);
 };
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/graphics/MaterialField.h"
+#include "engine/scene/ComponentDecl.h"
 #include "engine/core/Log.h"
 #include "engine/scene/PrefabReader.h"
 #include "engine/scene/Transform.h"
@@ -41,22 +43,17 @@ Bounds LineRenderer::bounds() const {
     return out;
 }
 
-void LineRenderer::Deserialize(const Json& f, PrefabReader& reader) {
-    auto num = [&](const char* key, float& out) {
-        if (f.contains(key) && f[key].is_number()) out = f[key].get<float>();
-    };
-    num("startWidth", startWidth);
-    num("endWidth", endWidth);
-    num("widthMultiplier", widthMultiplier);
-    if (f.contains("startColor")) startColor = reader.ReadColor(f["startColor"]);
-    if (f.contains("endColor")) endColor = reader.ReadColor(f["endColor"]);
-    if (f.contains("useWorldSpace") && f["useWorldSpace"].is_boolean()) useWorldSpace = f["useWorldSpace"].get<bool>();
-    if (f.contains("loop") && f["loop"].is_boolean()) loop = f["loop"].get<bool>();
-    if (f.contains("positions") && f["positions"].is_array()) {
-        positions_.clear();
-        for (const Json& p : f["positions"]) positions_.push_back(reader.ReadVector3(p));
-    }
-    ReadRendererFields(f, reader);
+void LineRenderer::Declare(ComponentDecl<LineRenderer>& d) {
+    d.Name("LineRenderer")
+        .Field("startWidth", &LineRenderer::startWidth)
+        .Field("endWidth", &LineRenderer::endWidth)
+        .Field("widthMultiplier", &LineRenderer::widthMultiplier)
+        .Field("startColor", &LineRenderer::startColor)
+        .Field("endColor", &LineRenderer::endColor)
+        .Field("useWorldSpace", &LineRenderer::useWorldSpace)
+        .Field("loop", &LineRenderer::loop)
+        .Field("positions", &LineRenderer::positions_)
+        .Base<Renderer>();
 }
 
 }  // namespace engine

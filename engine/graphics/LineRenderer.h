@@ -30,7 +30,7 @@ public:
     std::vector<Vector3> WorldPositions() const;
 
     Bounds bounds() const override;
-    void Deserialize(const Json& fields, PrefabReader& reader) override;
+    static void Declare(ComponentDecl<LineRenderer>& d);
 
 private:
     std::vector<Vector3> positions_;

@@ -1,5 +1,6 @@
 #include "engine/graphics/MeshFilter.h"
 
+#include "engine/scene/ComponentDecl.h"
 #include "engine/scene/PrefabReader.h"
 
 namespace engine {
@@ -21,14 +22,18 @@ Mesh* MeshFilter::mesh() {
     return sharedMesh.get();
 }
 
-void MeshFilter::Deserialize(const Json& f, PrefabReader& reader) {
-    if (!f.contains("mesh")) return;
-    if (!f["mesh"].is_string()) {
-        reader.Warn("MeshFilter \"mesh\" must be a primitive name or a mesh file path");
-        return;
-    }
-    auto m = Mesh::Load(f["mesh"].get<std::string>());
-    if (m) SetMesh(std::move(m));
+void MeshFilter::Declare(ComponentDecl<MeshFilter>& d) {
+    d.Name("MeshFilter")
+        .Custom(
+            "mesh",
+            [](MeshFilter& f, const Json& j, PrefabReader&) {
+                if (!j.is_string()) return false;
+                if (auto m = Mesh::Load(j.get<std::string>())) f.SetMesh(std::move(m));
+                return true;
+            },
+            [](const MeshFilter& f, const FieldText&) {
+                return f.sharedMesh ? FieldText::Quoted(f.sharedMesh->path) : std::string("null");
+            });
 }
 
 }  // namespace engine

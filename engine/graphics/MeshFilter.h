@@ -23,7 +23,7 @@ public:
 
     // {"mesh": "box"} names a built-in primitive; {"mesh": "Models/bike.mesh.json"}
     // a mesh file.
-    void Deserialize(const Json& fields, PrefabReader& reader) override;
+    static void Declare(ComponentDecl<MeshFilter>& d);
 
     MeshFilter() = default;
     MeshFilter(const MeshFilter& other);

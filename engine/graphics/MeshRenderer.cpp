@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/graphics/MaterialField.h"
+#include "engine/scene/ComponentDecl.h"
 #include "engine/scene/GameObject.h"
 #include "engine/graphics/MeshFilter.h"
 #include "engine/scene/PrefabReader.h"
@@ -25,12 +27,14 @@ Bounds MeshRenderer::bounds() const {
     return out;
 }
 
-void MeshRenderer::Deserialize(const Json& f, PrefabReader& reader) {
-    ReadRendererFields(f, reader);
-    if (f.contains("castShadows") && f["castShadows"].is_boolean())
-        shadowCastingMode = f["castShadows"].get<bool>() ? ShadowCastingMode::On : ShadowCastingMode::Off;
-    if (f.contains("receiveShadows") && f["receiveShadows"].is_boolean()) receiveShadows = f["receiveShadows"].get<bool>();
-    if (f.contains("sortingOrder") && f["sortingOrder"].is_number_integer()) sortingOrder = f["sortingOrder"].get<int>();
+void MeshRenderer::Declare(ComponentDecl<MeshRenderer>& d) {
+    d.Name("MeshRenderer")
+        .Property(
+            "castShadows", [](const MeshRenderer& r) { return r.shadowCastingMode != ShadowCastingMode::Off; },
+            [](MeshRenderer& r, bool on) { r.shadowCastingMode = on ? ShadowCastingMode::On : ShadowCastingMode::Off; })
+        .Field("receiveShadows", &MeshRenderer::receiveShadows)
+        .Field("sortingOrder", &MeshRenderer::sortingOrder)
+        .Base<Renderer>();
 }
 
 }  // namespace engine

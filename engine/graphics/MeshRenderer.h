@@ -21,7 +21,7 @@ public:
 
     // {"material": "Materials/road" | {material fields, see Material::FromJson},
     //  "castShadows": true, "receiveShadows": true, "sortingOrder": 0, "enabled": true}
-    void Deserialize(const Json& fields, PrefabReader& reader) override;
+    static void Declare(ComponentDecl<MeshRenderer>& d);
 
     MeshRenderer() = default;
     MeshRenderer(const MeshRenderer& other) = default;

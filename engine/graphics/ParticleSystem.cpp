@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/graphics/MaterialField.h"
+#include "engine/scene/ComponentDecl.h"
 #include "engine/scene/GameObject.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/scene/PrefabReader.h"
@@ -232,67 +234,92 @@ void ParticleSystem::Update() {
     Advance(dt * main.simulationSpeed);
 }
 
-void ParticleSystem::Deserialize(const Json& f, PrefabReader& reader) {
-    auto num = [&](const char* key, float& out) {
-        if (f.contains(key) && f[key].is_number()) out = f[key].get<float>();
-    };
-    auto flag = [&](const char* key, bool& out) {
-        if (f.contains(key) && f[key].is_boolean()) out = f[key].get<bool>();
-    };
-    num("duration", main.duration);
-    flag("loop", main.loop);
-    num("startDelay", main.startDelay);
-    num("startLifetime", main.startLifetime);
-    num("startLifetimeMax", main.startLifetimeMax);
-    num("startSpeed", main.startSpeed);
-    num("startSpeedMax", main.startSpeedMax);
-    num("startSize", main.startSize);
-    num("startSizeMax", main.startSizeMax);
-    num("gravityModifier", main.gravityModifier);
-    num("simulationSpeed", main.simulationSpeed);
-    flag("playOnAwake", main.playOnAwake);
-    flag("useUnscaledTime", main.useUnscaledTime);
-    if (f.contains("maxParticles") && f["maxParticles"].is_number_integer()) main.maxParticles = f["maxParticles"].get<int>();
-    if (f.contains("startColor")) main.startColor = reader.ReadColor(f["startColor"]);
-    if (f.contains("simulationSpace") && f["simulationSpace"].is_string()) {
-        const std::string s = f["simulationSpace"].get<std::string>();
-        if (s == "World") main.simulationSpace = ParticleSystemSimulationSpace::World;
-        else if (s == "Local") main.simulationSpace = ParticleSystemSimulationSpace::Local;
-        else if (s == "Custom") main.simulationSpace = ParticleSystemSimulationSpace::Custom;
-        else reader.Warn("unknown particle simulationSpace \"" + s + "\"");
-    }
-    num("rateOverTime", emission.rateOverTime);
-    flag("emission", emission.enabled);
-    if (f.contains("bursts") && f["bursts"].is_array()) {
-        emission.bursts.clear();
-        for (const Json& b : f["bursts"])
-            if (b.is_array() && b.size() == 2 && b[0].is_number() && b[1].is_number())
-                emission.bursts.push_back({b[0].get<float>(), b[1].get<int>()});
-    }
-    if (f.contains("shape") && f["shape"].is_string()) {
-        const std::string s = f["shape"].get<std::string>();
-        if (s == "Cone") shape.shapeType = ParticleSystemShapeType::Cone;
-        else if (s == "Sphere") shape.shapeType = ParticleSystemShapeType::Sphere;
-        else if (s == "Hemisphere") shape.shapeType = ParticleSystemShapeType::Hemisphere;
-        else if (s == "Box") shape.shapeType = ParticleSystemShapeType::Box;
-        else if (s == "Circle") shape.shapeType = ParticleSystemShapeType::Circle;
-        else if (s == "None") shape.enabled = false;
-        else reader.Warn("unknown particle shape \"" + s + "\"");
-    }
-    num("radius", shape.radius);
-    num("angle", shape.angle);
-    if (f.contains("boxSize")) shape.scale = reader.ReadVector3(f["boxSize"]);
-    if (f.contains("colorOverLifetime") && f["colorOverLifetime"].is_array() && f["colorOverLifetime"].size() == 2) {
-        overLifetime.enabled = true;
-        overLifetime.startColor = reader.ReadColor(f["colorOverLifetime"][0]);
-        overLifetime.endColor = reader.ReadColor(f["colorOverLifetime"][1]);
-    }
-    if (f.contains("sizeOverLifetime") && f["sizeOverLifetime"].is_array() && f["sizeOverLifetime"].size() == 2) {
-        overLifetime.enabled = true;
-        overLifetime.startSize = f["sizeOverLifetime"][0].is_number() ? f["sizeOverLifetime"][0].get<float>() : 1.0f;
-        overLifetime.endSize = f["sizeOverLifetime"][1].is_number() ? f["sizeOverLifetime"][1].get<float>() : 1.0f;
-    }
-    ReadRendererFields(f, reader);
+void ParticleSystem::Declare(ComponentDecl<ParticleSystem>& d) {
+    static const EnumNames<ParticleSystemSimulationSpace> spaces = {
+        {"Local", ParticleSystemSimulationSpace::Local},
+        {"World", ParticleSystemSimulationSpace::World},
+        {"Custom", ParticleSystemSimulationSpace::Custom}};
+    static const EnumNames<ParticleSystemShapeType> shapes = {{"Sphere", ParticleSystemShapeType::Sphere},
+                                                              {"Hemisphere", ParticleSystemShapeType::Hemisphere},
+                                                              {"Cone", ParticleSystemShapeType::Cone},
+                                                              {"Box", ParticleSystemShapeType::Box},
+                                                              {"Circle", ParticleSystemShapeType::Circle}};
+    using PS = ParticleSystem;
+    using Main = MainModule;
+    d.Name("ParticleSystem")
+        .Field("duration", &PS::main, &Main::duration)
+        .Field("loop", &PS::main, &Main::loop)
+        .Field("startDelay", &PS::main, &Main::startDelay)
+        .Field("startLifetime", &PS::main, &Main::startLifetime)
+        .Field("startLifetimeMax", &PS::main, &Main::startLifetimeMax)
+        .Field("startSpeed", &PS::main, &Main::startSpeed)
+        .Field("startSpeedMax", &PS::main, &Main::startSpeedMax)
+        .Field("startSize", &PS::main, &Main::startSize)
+        .Field("startSizeMax", &PS::main, &Main::startSizeMax)
+        .Field("gravityModifier", &PS::main, &Main::gravityModifier)
+        .Field("simulationSpeed", &PS::main, &Main::simulationSpeed)
+        .Field("playOnAwake", &PS::main, &Main::playOnAwake)
+        .Field("useUnscaledTime", &PS::main, &Main::useUnscaledTime)
+        .Field("maxParticles", &PS::main, &Main::maxParticles)
+        .Field("startColor", &PS::main, &Main::startColor)
+        .EnumProperty(
+            "simulationSpace", [](const PS& p) { return p.main.simulationSpace; },
+            [](PS& p, ParticleSystemSimulationSpace s) { p.main.simulationSpace = s; }, spaces)
+        .Field("rateOverTime", &PS::emission, &EmissionModule::rateOverTime)
+        .Field("emission", &PS::emission, &EmissionModule::enabled)
+        .Custom(
+            "bursts",
+            [](PS& p, const Json& j, PrefabReader&) {
+                if (!j.is_array()) return false;
+                p.emission.bursts.clear();
+                for (const Json& b : j)
+                    if (b.is_array() && b.size() == 2 && b[0].is_number() && b[1].is_number())
+                        p.emission.bursts.push_back({b[0].get<float>(), static_cast<int>(b[1].get<double>())});
+                return true;
+            },
+            [](const PS& p, const FieldText&) {
+                std::vector<std::string> parts;
+                for (const Burst& b : p.emission.bursts) parts.push_back(FieldText::Tuple({b.time, float(b.count)}));
+                return FieldText::List(parts);
+            })
+        // "None" switches the shape off.
+        .Custom(
+            "shape",
+            [](PS& p, const Json& j, PrefabReader&) {
+                if (j.is_string() && j.get<std::string>() == "None") {
+                    p.shape.enabled = false;
+                    return true;
+                }
+                ParticleSystemShapeType type = p.shape.shapeType;
+                if (!EnumCodec<ParticleSystemShapeType>::Read(j, type, shapes)) return false;
+                p.shape.shapeType = type;
+                return true;
+            },
+            [](const PS& p, const FieldText&) {
+                return p.shape.enabled ? EnumCodec<ParticleSystemShapeType>::Text(p.shape.shapeType, shapes)
+                                       : std::string("None");
+            })
+        .Field("radius", &PS::shape, &ShapeModule::radius)
+        .Field("angle", &PS::shape, &ShapeModule::angle)
+        .Field("boxSize", &PS::shape, &ShapeModule::scale)
+        // [start, end]: either one switches the over-lifetime module on.
+        .Custom("colorOverLifetime",
+                [](PS& p, const Json& j, PrefabReader& reader) {
+                    if (!j.is_array() || j.size() != 2) return false;
+                    p.overLifetime.enabled = true;
+                    p.overLifetime.startColor = reader.ReadColor(j[0]);
+                    p.overLifetime.endColor = reader.ReadColor(j[1]);
+                    return true;
+                })
+        .Custom("sizeOverLifetime",
+                [](PS& p, const Json& j, PrefabReader&) {
+                    if (!j.is_array() || j.size() != 2) return false;
+                    p.overLifetime.enabled = true;
+                    p.overLifetime.startSize = j[0].is_number() ? j[0].get<float>() : 1.0f;
+                    p.overLifetime.endSize = j[1].is_number() ? j[1].get<float>() : 1.0f;
+                    return true;
+                })
+        .Base<Renderer>();
 }
 
 Bounds ParticleSystem::bounds() const {

@@ -114,7 +114,7 @@ public:
     void Awake() override;
     void OnEnable() override;
     void Update() override;
-    void Deserialize(const Json& fields, PrefabReader& reader) override;
+    static void Declare(ComponentDecl<ParticleSystem>& d);
 
     // One step of the simulation (Update calls it with the frame time).
     void Advance(float dt);

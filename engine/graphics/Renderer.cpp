@@ -1,5 +1,7 @@
 #include "engine/graphics/Renderer.h"
 
+#include "engine/graphics/MaterialField.h"
+#include "engine/scene/ComponentDecl.h"
 #include "engine/scene/PrefabReader.h"
 #include "engine/scene/Transform.h"
 
@@ -50,29 +52,39 @@ std::vector<Material*> Renderer::materials() {
 
 Bounds Renderer::bounds() const { return Bounds(transform() ? transform()->position() : Vector3(), {}); }
 
-void Renderer::ReadRendererFields(const Json& f, PrefabReader& reader) {
-    if (f.contains("material")) {
-        std::shared_ptr<Material> m;
-        Material::ReadField(f["material"], reader.source(), m);
-        if (m)
-            SetSharedMaterial(std::move(m));
-        else if (!f["material"].is_string())
-            reader.Warn("\"material\" must be a path or an object");
-    }
-    if (f.contains("materials")) {
-        if (!f["materials"].is_array()) {
-            reader.Warn("\"materials\" must be a list");
-        } else {
-            sharedMaterials.clear();
-            owned_.clear();
-            for (const Json& entry : f["materials"]) {
+void Renderer::Declare(ComponentDecl<Renderer>& d) {
+    d.Base<Behaviour>()
+        .Custom(
+            "material",
+            [](Renderer& r, const Json& j, PrefabReader& reader) {
+                if (!j.is_string() && !j.is_object()) return false;
                 std::shared_ptr<Material> m;
-                Material::ReadField(entry, reader.source(), m);
-                sharedMaterials.push_back(std::move(m));
-            }
-        }
-    }
-    if (f.contains("enabled") && f["enabled"].is_boolean()) SetEnabled(f["enabled"].get<bool>());
+                Material::ReadField(j, reader.source(), m);
+                if (m) r.SetSharedMaterial(std::move(m));
+                return true;
+            },
+            [](const Renderer& r, const FieldText& t) {
+                return FieldCodec<std::shared_ptr<Material>>::Text(r.sharedMaterial(), t);
+            })
+        .Custom(
+            "materials",
+            [](Renderer& r, const Json& j, PrefabReader& reader) {
+                if (!j.is_array()) return false;
+                r.sharedMaterials.clear();
+                r.owned_.clear();
+                for (const Json& entry : j) {
+                    std::shared_ptr<Material> m;
+                    Material::ReadField(entry, reader.source(), m);
+                    r.sharedMaterials.push_back(std::move(m));
+                }
+                return true;
+            },
+            [](const Renderer& r, const FieldText& t) {
+                std::string out = "[";
+                for (size_t i = 0; i < r.sharedMaterials.size(); ++i)
+                    out += (i ? ", " : "") + FieldCodec<std::shared_ptr<Material>>::Text(r.sharedMaterials[i], t);
+                return out + "]";
+            });
 }
 
 }  // namespace engine

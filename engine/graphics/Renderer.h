@@ -31,10 +31,9 @@ public:
     // World-space box of what is drawn (a point at the object when empty).
     virtual Bounds bounds() const;
 
-protected:
-    // "material": a path or inline fields; "materials": a list of them;
-    // "enabled": the switch.
-    void ReadRendererFields(const Json& fields, PrefabReader& reader);
+    // "enabled"; "material": a path or inline fields (a path that does not
+    // load keeps the material there was); "materials": a list of them.
+    static void Declare(ComponentDecl<Renderer>& d);
 
 private:
     std::vector<bool> owned_;  // which slots hold this renderer's own copies

@@ -12,7 +12,7 @@
 namespace engine {
 
 // A shader by name ("Standard", "Unlit/Color", "Unlit/Texture",
-// "Unlit/Transparent", "Particles/Additive", "Custom/Brush", ...), plus the
+// "Unlit/Transparent", "Particles/Additive", ...), plus the
 // global parameters and keywords every material sees. The renderer maps
 // names to its programs; unknown names draw like "Standard". What a shader
 // draws beyond that (bend, world maps) and which globals feed it are its

@@ -1,5 +1,6 @@
 #include "engine/graphics/SkinnedMeshRenderer.h"
 
+#include "engine/scene/ComponentDecl.h"
 #include "engine/scene/PrefabReader.h"
 #include "engine/scene/Transform.h"
 
@@ -130,17 +131,17 @@ Bounds SkinnedMeshRenderer::bounds() const {
     return out;
 }
 
-void SkinnedMeshRenderer::Deserialize(const Json& f, PrefabReader& reader) {
-    if (f.contains("mesh") && f["mesh"].is_string()) {
-        sharedMesh = Mesh::Load(f["mesh"].get<std::string>());
-        if (!sharedMesh) reader.Warn("SkinnedMeshRenderer mesh \"" + f["mesh"].get<std::string>() + "\" not found");
-    }
-    ReadRendererFields(f, reader);
-    if (f.contains("bones")) reader.ReadRefList(f["bones"], bones);
-    if (f.contains("rootBone")) reader.ReadRef(f["rootBone"], rootBone);
-    if (f.contains("castShadows") && f["castShadows"].is_boolean())
-        shadowCastingMode = f["castShadows"].get<bool>() ? ShadowCastingMode::On : ShadowCastingMode::Off;
-    if (f.contains("receiveShadows") && f["receiveShadows"].is_boolean()) receiveShadows = f["receiveShadows"].get<bool>();
+
+void SkinnedMeshRenderer::Declare(ComponentDecl<SkinnedMeshRenderer>& d) {
+    d.Name("SkinnedMeshRenderer")
+        .Base<Renderer>()
+        .Asset("mesh", &SkinnedMeshRenderer::sharedMesh, [](const std::string& p) { return Mesh::Load(p); })
+        .Field("bones", &SkinnedMeshRenderer::bones)
+        .Field("rootBone", &SkinnedMeshRenderer::rootBone)
+        .Property(
+            "castShadows", [](const SkinnedMeshRenderer& r) { return r.shadowCastingMode != ShadowCastingMode::Off; },
+            [](SkinnedMeshRenderer& r, bool on) { r.shadowCastingMode = on ? ShadowCastingMode::On : ShadowCastingMode::Off; })
+        .Field("receiveShadows", &SkinnedMeshRenderer::receiveShadows);
 }
 
 }  // namespace engine

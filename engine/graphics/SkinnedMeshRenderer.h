@@ -42,7 +42,7 @@ public:
 
     // {"mesh": path or primitive, "material"/"materials", "bones": [refs],
     //  "rootBone": ref, "castShadows", "receiveShadows", "enabled"}
-    void Deserialize(const Json& fields, PrefabReader& reader) override;
+    static void Declare(ComponentDecl<SkinnedMeshRenderer>& d);
 
 private:
     struct BoneBox {

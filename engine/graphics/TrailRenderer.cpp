@@ -1,5 +1,7 @@
 #include "engine/graphics/TrailRenderer.h"
 
+#include "engine/graphics/MaterialField.h"
+#include "engine/scene/ComponentDecl.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/PrefabReader.h"
@@ -31,20 +33,18 @@ Bounds TrailRenderer::bounds() const {
     return out;
 }
 
-void TrailRenderer::Deserialize(const Json& f, PrefabReader& reader) {
-    auto num = [&](const char* key, float& out) {
-        if (f.contains(key) && f[key].is_number()) out = f[key].get<float>();
-    };
-    num("time", time);
-    num("minVertexDistance", minVertexDistance);
-    num("startWidth", startWidth);
-    num("endWidth", endWidth);
-    num("widthMultiplier", widthMultiplier);
-    if (f.contains("startColor")) startColor = reader.ReadColor(f["startColor"]);
-    if (f.contains("endColor")) endColor = reader.ReadColor(f["endColor"]);
-    if (f.contains("emitting") && f["emitting"].is_boolean()) emitting = f["emitting"].get<bool>();
-    if (f.contains("autodestruct") && f["autodestruct"].is_boolean()) autodestruct = f["autodestruct"].get<bool>();
-    ReadRendererFields(f, reader);
+void TrailRenderer::Declare(ComponentDecl<TrailRenderer>& d) {
+    d.Name("TrailRenderer")
+        .Field("time", &TrailRenderer::time)
+        .Field("minVertexDistance", &TrailRenderer::minVertexDistance)
+        .Field("startWidth", &TrailRenderer::startWidth)
+        .Field("endWidth", &TrailRenderer::endWidth)
+        .Field("widthMultiplier", &TrailRenderer::widthMultiplier)
+        .Field("startColor", &TrailRenderer::startColor)
+        .Field("endColor", &TrailRenderer::endColor)
+        .Field("emitting", &TrailRenderer::emitting)
+        .Field("autodestruct", &TrailRenderer::autodestruct)
+        .Base<Renderer>();
 }
 
 }  // namespace engine

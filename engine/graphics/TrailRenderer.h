@@ -36,7 +36,7 @@ public:
     void OnEnable() override;
     void LateUpdate() override;
     Bounds bounds() const override;
-    void Deserialize(const Json& fields, PrefabReader& reader) override;
+    static void Declare(ComponentDecl<TrailRenderer>& d);
 
 private:
     std::deque<Point> points_;

@@ -11,6 +11,22 @@ namespace {
 
 bool IsFinished(TouchPhase phase) { return phase == TouchPhase::Ended || phase == TouchPhase::Canceled; }
 
+bool Contains(const std::vector<int>& list, int value) {
+    return std::find(list.begin(), list.end(), value) != list.end();
+}
+
+void AddOnce(std::vector<int>& list, int value) {
+    if (!Contains(list, value)) list.push_back(value);
+}
+
+// The bit of a key, or false for a value outside the key codes.
+bool KeyBit(KeyCode key, size_t count, size_t& bit) {
+    const auto value = static_cast<long long>(key);
+    if (value < 0 || static_cast<unsigned long long>(value) >= count) return false;
+    bit = static_cast<size_t>(value);
+    return true;
+}
+
 Input* Get() { return Input::Current(); }
 
 }  // namespace
@@ -32,6 +48,11 @@ void Input::Attach(Engine& engine) {
     hookId_ = engine.AddHook(Engine::HookPoint::FrameStart, [this] { Latch(Time::unscaledTimeAsDouble()); });
 }
 
+bool Input::HasKey(const KeySet& set, KeyCode key) {
+    size_t bit = 0;
+    return KeyBit(key, kKeyCount, bit) && set.test(bit);
+}
+
 void Input::Queue(Event event) { pending_.push_back(std::move(event)); }
 
 Input::Tracked* Input::Find(int fingerId) {
@@ -44,42 +65,47 @@ void Input::Latch(double now) {
     // Last frame's releases are gone; the rest hold still unless moved below.
     std::erase_if(tracked_, [](const Tracked& t) { return IsFinished(t.touch.phase); });
     if (!multiTouch_ && tracked_.size() > 1) {
-        for (size_t i = 1; i < tracked_.size(); ++i) ignored_.insert(tracked_[i].touch.fingerId);
+        for (size_t i = 1; i < tracked_.size(); ++i) AddOnce(ignored_, tracked_[i].touch.fingerId);
         tracked_.resize(1);
     }
     for (Tracked& t : tracked_) {
         t.touch.phase = TouchPhase::Stationary;
         t.touch.deltaPosition = Vector2();
     }
-    down_.clear();
-    up_.clear();
+    down_.reset();
+    up_.reset();
     text_.clear();
 
-    std::vector<Event> later;
-    std::set<int> edges;         // fingers that began or ended this frame
-    std::set<int> laterFingers;  // order is kept per finger
-    std::set<KeyCode> laterKeys;
+    // Order is kept per finger and per key: after one event waits, the later
+    // ones for the same finger or key wait too.
+    deferred_.clear();
+    edges_.clear();
+    deferredFingers_.clear();
+    KeySet deferredKeys;
     for (Event& e : pending_) {
         switch (e.kind) {
             case EventKind::Text:
                 text_ += e.text;
                 break;
             case EventKind::KeyDown:
-            case EventKind::KeyUp:
-                if (laterKeys.count(e.key) || !ApplyKey(e)) {
-                    laterKeys.insert(e.key);
-                    later.push_back(std::move(e));
+            case EventKind::KeyUp: {
+                size_t bit = 0;
+                const bool known = KeyBit(e.key, kKeyCount, bit);
+                if ((known && deferredKeys.test(bit)) || !ApplyKey(e)) {
+                    if (known) deferredKeys.set(bit);
+                    deferred_.push_back(std::move(e));
                 }
                 break;
+            }
             default:
-                if (laterFingers.count(e.fingerId) || !ApplyTouch(e, now, edges)) {
-                    laterFingers.insert(e.fingerId);
-                    later.push_back(std::move(e));
+                if (Contains(deferredFingers_, e.fingerId) || !ApplyTouch(e, now)) {
+                    AddOnce(deferredFingers_, e.fingerId);
+                    deferred_.push_back(std::move(e));
                 }
                 break;
         }
     }
-    pending_ = std::move(later);
+    std::swap(pending_, deferred_);
 
     for (Tracked& t : tracked_) {
         if (t.touch.phase == TouchPhase::Began) {
@@ -93,10 +119,10 @@ void Input::Latch(double now) {
     if (!tracked_.empty()) lastPointer_ = tracked_.front().touch.position;
 }
 
-bool Input::ApplyTouch(const Event& e, double now, std::set<int>& edges) {
+bool Input::ApplyTouch(const Event& e, double now) {
     const int id = e.fingerId;
-    if (ignored_.count(id)) {
-        if (e.kind == EventKind::TouchUp || e.kind == EventKind::TouchCancel) ignored_.erase(id);
+    if (Contains(ignored_, id)) {
+        if (e.kind == EventKind::TouchUp || e.kind == EventKind::TouchCancel) std::erase(ignored_, id);
         return true;
     }
     Tracked* t = Find(id);
@@ -113,7 +139,7 @@ bool Input::ApplyTouch(const Event& e, double now, std::set<int>& edges) {
                 return true;
             }
             if (!multiTouch_ && !tracked_.empty()) {
-                ignored_.insert(id);
+                AddOnce(ignored_, id);
                 return true;
             }
             Tracked fresh;
@@ -125,7 +151,7 @@ bool Input::ApplyTouch(const Event& e, double now, std::set<int>& edges) {
             fresh.touch.tapCount = again ? lastTap_.count + 1 : 1;
             fresh.lastChange = now;
             tracked_.push_back(fresh);
-            edges.insert(id);
+            AddOnce(edges_, id);
             return true;
         }
         case EventKind::TouchMove:
@@ -140,7 +166,7 @@ bool Input::ApplyTouch(const Event& e, double now, std::set<int>& edges) {
         case EventKind::TouchUp:
         case EventKind::TouchCancel:
             if (!t) return true;
-            if (edges.count(id)) return false;  // pressed this frame: release next frame
+            if (Contains(edges_, id)) return false;  // pressed this frame: release next frame
             if (e.kind == EventKind::TouchUp) {
                 t->touch.deltaPosition += e.position - t->touch.position;
                 t->touch.position = e.position;
@@ -149,7 +175,7 @@ bool Input::ApplyTouch(const Event& e, double now, std::set<int>& edges) {
             } else {
                 t->touch.phase = TouchPhase::Canceled;
             }
-            edges.insert(id);
+            AddOnce(edges_, id);
             return true;
         default:
             return true;
@@ -157,43 +183,35 @@ bool Input::ApplyTouch(const Event& e, double now, std::set<int>& edges) {
 }
 
 bool Input::ApplyKey(const Event& e) {
-    if (e.key == KeyCode::None) return true;
+    size_t bit = 0;
+    if (e.key == KeyCode::None || !KeyBit(e.key, kKeyCount, bit)) return true;
     if (e.kind == EventKind::KeyDown) {
-        if (held_.count(e.key)) return true;  // a repeat
-        if (up_.count(e.key)) return false;
-        held_.insert(e.key);
-        down_.insert(e.key);
+        if (held_.test(bit)) return true;  // a repeat
+        if (up_.test(bit)) return false;
+        held_.set(bit);
+        down_.set(bit);
         return true;
     }
-    if (!held_.count(e.key)) return true;
-    if (down_.count(e.key)) return false;  // pressed this frame: release next frame
-    held_.erase(e.key);
-    up_.insert(e.key);
+    if (!held_.test(bit)) return true;
+    if (down_.test(bit)) return false;  // pressed this frame: release next frame
+    held_.reset(bit);
+    up_.set(bit);
     return true;
 }
 
-std::vector<const Touch*> Input::Reported() const {
-    std::vector<const Touch*> out;
-    for (const Tracked& t : tracked_) {
-        out.push_back(&t.touch);
-        if (!multiTouch_) break;
-    }
-    return out;
-}
+size_t Input::ReportedCount() const { return multiTouch_ ? tracked_.size() : std::min<size_t>(tracked_.size(), 1); }
 
 // ---- queries ---------------------------------------------------------------------
 
 int Input::touchCount() {
     Input* in = Get();
-    return in ? static_cast<int>(in->Reported().size()) : 0;
+    return in ? static_cast<int>(in->ReportedCount()) : 0;
 }
 
 Touch Input::GetTouch(int index) {
     Input* in = Get();
-    if (in) {
-        auto list = in->Reported();
-        if (index >= 0 && index < static_cast<int>(list.size())) return *list[static_cast<size_t>(index)];
-    }
+    if (in && index >= 0 && static_cast<size_t>(index) < in->ReportedCount())
+        return in->tracked_[static_cast<size_t>(index)].touch;
     Debug::LogError("Input.GetTouch: no touch at index " + std::to_string(index));
     return Touch{};
 }
@@ -201,7 +219,7 @@ Touch Input::GetTouch(int index) {
 std::vector<Touch> Input::touches() {
     std::vector<Touch> out;
     if (Input* in = Get())
-        for (const Touch* t : in->Reported()) out.push_back(*t);
+        for (size_t i = 0; i < in->ReportedCount(); ++i) out.push_back(in->tracked_[i].touch);
     return out;
 }
 
@@ -238,27 +256,27 @@ bool Input::GetMouseButtonUp(int button) {
 
 bool Input::GetKey(KeyCode key) {
     Input* in = Get();
-    return in && in->held_.count(key) > 0;
+    return in && HasKey(in->held_, key);
 }
 
 bool Input::GetKeyDown(KeyCode key) {
     Input* in = Get();
-    return in && in->down_.count(key) > 0;
+    return in && HasKey(in->down_, key);
 }
 
 bool Input::GetKeyUp(KeyCode key) {
     Input* in = Get();
-    return in && in->up_.count(key) > 0;
+    return in && HasKey(in->up_, key);
 }
 
 bool Input::anyKey() {
     Input* in = Get();
-    return in && (!in->held_.empty() || GetMouseButton(0));
+    return in && (in->held_.any() || GetMouseButton(0));
 }
 
 bool Input::anyKeyDown() {
     Input* in = Get();
-    return in && (!in->down_.empty() || GetMouseButtonDown(0));
+    return in && (in->down_.any() || GetMouseButtonDown(0));
 }
 
 std::string Input::inputString() {

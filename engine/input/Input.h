@@ -1,5 +1,6 @@
 #pragma once
-#include <set>
+#include <bitset>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -107,22 +108,31 @@ private:
         int count = 0;
     };
 
+    // One bit per key code; the sets are kept and cleared, never rebuilt.
+    static constexpr size_t kKeyCount = static_cast<size_t>(KeyCode::F12) + 1;
+    using KeySet = std::bitset<kKeyCount>;
+    static bool HasKey(const KeySet& set, KeyCode key);
+
     void Attach(Engine& engine);
     Tracked* Find(int fingerId);
     // true: handled now; false: keep for the next frame.
-    bool ApplyTouch(const Event& e, double now, std::set<int>& edges);
+    bool ApplyTouch(const Event& e, double now);
     bool ApplyKey(const Event& e);
-    std::vector<const Touch*> Reported() const;
+    // Touches reported to the game: all, or only the first with multi-touch off.
+    size_t ReportedCount() const;
 
     Engine* engine_ = nullptr;
     int hookId_ = 0;
     bool multiTouch_ = true;
     std::vector<Event> pending_;
-    std::vector<Tracked> tracked_;  // in the order the fingers went down
-    std::set<int> ignored_;         // fingers dropped while multi-touch is off
+    std::vector<Event> deferred_;      // events left for the next frame (storage kept)
+    std::vector<Tracked> tracked_;     // in the order the fingers went down
+    std::vector<int> ignored_;         // fingers dropped while multi-touch is off
+    std::vector<int> edges_;           // fingers that began or ended this frame
+    std::vector<int> deferredFingers_; // fingers with an event left for the next frame
     LastTap lastTap_;
     Vector2 lastPointer_;
-    std::set<KeyCode> held_, down_, up_;
+    KeySet held_, down_, up_;
     std::string text_;
 };
 

@@ -24,7 +24,7 @@ std::string ModelAsset::PathOf(int node) const {
 }
 
 GameObject* ModelAsset::BuildPrefab(const std::string& rootName) const {
-    GameObject* root = PrefabReader::CreateAssetNode(rootName, nullptr);
+    GameObject* root = GameObject::CreateAsset(rootName, nullptr);
     if (!root) return nullptr;
     std::vector<GameObject*> objects(nodes.size(), nullptr);
     // Parents before children: walk from the scene's roots.
@@ -35,7 +35,7 @@ GameObject* ModelAsset::BuildPrefab(const std::string& rootName) const {
         pending.pop_back();
         if (index < 0 || index >= static_cast<int>(nodes.size()) || objects[static_cast<size_t>(index)]) continue;
         const Node& n = nodes[static_cast<size_t>(index)];
-        GameObject* go = PrefabReader::CreateAssetNode(n.name, parent);
+        GameObject* go = GameObject::CreateAsset(n.name, parent);
         go->transform()->SetLocalPosition(n.position);
         go->transform()->SetLocalRotation(n.rotation);
         go->transform()->SetLocalScale(n.scale);

@@ -37,9 +37,9 @@ void RegisterModelFormats() {
         RegisterAnimationComponents();
         // The components model prefabs are made of, so they can be copied.
         auto& r = ComponentRegistry::Instance();
-        r.Register<MeshFilter>("MeshFilter");
-        r.Register<MeshRenderer>("MeshRenderer");
-        r.Register<SkinnedMeshRenderer>("SkinnedMeshRenderer");
+        r.Register<MeshFilter>();
+        r.Register<MeshRenderer>();
+        r.Register<SkinnedMeshRenderer>();
         Material::RegisterLoader();
         AssetLoaders::Instance().Register<ModelAsset>(
             kExtensions, [](const std::filesystem::path& file, const std::string& path) -> std::shared_ptr<Asset> {

@@ -1,5 +1,6 @@
 #include "engine/physics/BoxCollider.h"
 
+#include "engine/scene/ComponentDecl.h"
 #include "engine/scene/PrefabReader.h"
 
 namespace engine {
@@ -17,9 +18,8 @@ Collider::ShapeDesc BoxCollider::DescribeShape() const {
     return d;
 }
 
-void BoxCollider::Deserialize(const Json& fields, PrefabReader& reader) {
-    Collider::Deserialize(fields, reader);
-    if (fields.contains("size")) SetSize(reader.ReadVector3(fields["size"]));
+void BoxCollider::Declare(ComponentDecl<BoxCollider>& d) {
+    d.Name("BoxCollider").Base<Collider>().Property("size", &BoxCollider::size, &BoxCollider::SetSize);
 }
 
 }  // namespace engine

@@ -8,7 +8,7 @@ public:
     const Vector3& size() const { return size_; }
     void SetSize(const Vector3& s);
     ShapeDesc DescribeShape() const override;
-    void Deserialize(const Json& fields, PrefabReader& reader) override;
+    static void Declare(ComponentDecl<BoxCollider>& d);
 
 private:
     Vector3 size_ = Vector3::one();

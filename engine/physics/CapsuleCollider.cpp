@@ -1,5 +1,6 @@
 #include "engine/physics/CapsuleCollider.h"
 
+#include "engine/scene/ComponentDecl.h"
 #include "engine/core/JsonUtils.h"
 #include "engine/core/Log.h"
 
@@ -34,11 +35,12 @@ Collider::ShapeDesc CapsuleCollider::DescribeShape() const {
     return d;
 }
 
-void CapsuleCollider::Deserialize(const Json& fields, PrefabReader& reader) {
-    Collider::Deserialize(fields, reader);
-    if (fields.contains("radius")) SetRadius(JsonUtils::GetFloat(fields, "radius", radius_));
-    if (fields.contains("height")) SetHeight(JsonUtils::GetFloat(fields, "height", height_));
-    if (fields.contains("direction")) SetDirection(JsonUtils::GetInt(fields, "direction", direction_));
+void CapsuleCollider::Declare(ComponentDecl<CapsuleCollider>& d) {
+    d.Name("CapsuleCollider")
+        .Base<Collider>()
+        .Property("radius", &CapsuleCollider::radius, &CapsuleCollider::SetRadius)
+        .Property("height", &CapsuleCollider::height, &CapsuleCollider::SetHeight)
+        .Property("direction", &CapsuleCollider::direction, &CapsuleCollider::SetDirection);
 }
 
 }  // namespace engine

@@ -13,7 +13,7 @@ public:
     int direction() const { return direction_; }
     void SetDirection(int axis);
     ShapeDesc DescribeShape() const override;
-    void Deserialize(const Json& fields, PrefabReader& reader) override;
+    static void Declare(ComponentDecl<CapsuleCollider>& d);
 
 private:
     float radius_ = 0.5f;

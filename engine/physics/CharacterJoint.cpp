@@ -1,31 +1,40 @@
 #include "engine/physics/CharacterJoint.h"
 
+#include "engine/scene/ComponentDecl.h"
+#include <utility>
+
 #include "engine/core/JsonUtils.h"
 #include "engine/scene/PrefabReader.h"
 
 namespace engine {
 namespace {
 
-void ReadSoftLimit(const Json& fields, const char* key, SoftJointLimit& l) {
-    if (!fields.contains(key)) return;
-    const Json& j = fields[key];
+bool ReadSoftLimit(const Json& j, SoftJointLimit& l) {
     if (j.is_number()) {
         l.limit = j.get<float>();
-    } else if (j.is_object()) {
-        l.limit = JsonUtils::GetFloat(j, "limit", l.limit);
-        l.bounciness = JsonUtils::GetFloat(j, "bounciness", l.bounciness);
+        return true;
     }
+    if (!j.is_object()) return false;
+    l.limit = JsonUtils::GetFloat(j, "limit", l.limit);
+    l.bounciness = JsonUtils::GetFloat(j, "bounciness", l.bounciness);
+    return true;
 }
 
 }  // namespace
 
-void CharacterJoint::Deserialize(const Json& fields, PrefabReader& reader) {
-    Joint::Deserialize(fields, reader);
-    if (fields.contains("swingAxis")) swingAxis = reader.ReadVector3(fields["swingAxis"]);
-    ReadSoftLimit(fields, "lowTwistLimit", lowTwistLimit);
-    ReadSoftLimit(fields, "highTwistLimit", highTwistLimit);
-    ReadSoftLimit(fields, "swing1Limit", swing1Limit);
-    ReadSoftLimit(fields, "swing2Limit", swing2Limit);
+void CharacterJoint::Declare(ComponentDecl<CharacterJoint>& d) {
+    d.Name("CharacterJoint").Base<Joint>().Field("swingAxis", &CharacterJoint::swingAxis);
+    // Each limit is a number (the angle) or {"limit": .., "bounciness": ..}.
+    for (auto [key, member] : {std::pair{"lowTwistLimit", &CharacterJoint::lowTwistLimit},
+                               std::pair{"highTwistLimit", &CharacterJoint::highTwistLimit},
+                               std::pair{"swing1Limit", &CharacterJoint::swing1Limit},
+                               std::pair{"swing2Limit", &CharacterJoint::swing2Limit}}) {
+        d.Custom(
+            key, [member](CharacterJoint& j, const Json& v, PrefabReader&) { return ReadSoftLimit(v, j.*member); },
+            [member](const CharacterJoint& j, const FieldText&) {
+                return FieldText::Tuple({(j.*member).limit, (j.*member).bounciness});
+            });
+    }
 }
 
 }  // namespace engine

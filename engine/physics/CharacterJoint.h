@@ -13,7 +13,7 @@ public:
     SoftJointLimit swing1Limit{40.0f};
     SoftJointLimit swing2Limit{40.0f};
     Kind kind() const override { return Kind::Character; }
-    void Deserialize(const Json& fields, PrefabReader& reader) override;
+    static void Declare(ComponentDecl<CharacterJoint>& d);
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/scene/ComponentDecl.h"
 #include "engine/scene/GameObject.h"
 #include "engine/core/JsonUtils.h"
 #include "engine/scene/PrefabReader.h"
@@ -73,16 +74,23 @@ Bounds Collider::bounds() const {
     return b;
 }
 
-void Collider::Deserialize(const Json& fields, PrefabReader& reader) {
-    if (fields.contains("isTrigger")) SetIsTrigger(JsonUtils::GetBool(fields, "isTrigger", isTrigger_));
-    if (fields.contains("center")) SetCenter(reader.ReadVector3(fields["center"]));
-    if (fields.contains("enabled")) SetEnabled(JsonUtils::GetBool(fields, "enabled", enabled()));
-    if (fields.contains("material") && fields["material"].is_string()) {
-        const std::string path = fields["material"].get<std::string>();
-        auto m = PhysicMaterial::Load(path);
-        if (!m) reader.Warn("physic material \"" + path + "\" not found, using the default");
-        SetSharedMaterial(std::move(m));
-    }
+void Collider::Declare(ComponentDecl<Collider>& d) {
+    d.Property("isTrigger", &Collider::isTrigger, &Collider::SetIsTrigger)
+        .Property("center", &Collider::center, &Collider::SetCenter)
+        .Base<Behaviour>()
+        .Custom(
+            "material",
+            [](Collider& c, const Json& j, PrefabReader& reader) {
+                if (!j.is_string()) return false;
+                const std::string path = j.get<std::string>();
+                auto m = PhysicMaterial::Load(path);
+                if (!m) reader.Warn("physic material \"" + path + "\" not found, using the default");
+                c.SetSharedMaterial(std::move(m));
+                return true;
+            },
+            [](const Collider& c, const FieldText&) {
+                return c.sharedMaterial() ? FieldText::Quoted(c.sharedMaterial()->path) : std::string("null");
+            });
 }
 
 void Collider::OnEnable() {

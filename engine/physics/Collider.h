@@ -52,7 +52,7 @@ public:
     virtual ShapeDesc DescribeShape() const = 0;
     uint32_t shapeRevision() const { return revision_; }
 
-    void Deserialize(const Json& fields, PrefabReader& reader) override;
+    static void Declare(ComponentDecl<Collider>& d);
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;

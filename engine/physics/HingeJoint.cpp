@@ -1,17 +1,17 @@
 #include "engine/physics/HingeJoint.h"
 
+#include "engine/scene/ComponentDecl.h"
 #include "engine/core/JsonUtils.h"
 
 namespace engine {
 
-void HingeJoint::Deserialize(const Json& fields, PrefabReader& reader) {
-    Joint::Deserialize(fields, reader);
-    useLimits = JsonUtils::GetBool(fields, "useLimits", useLimits);
-    if (fields.contains("limits") && fields["limits"].is_object()) {
-        limits.min = JsonUtils::GetFloat(fields["limits"], "min", limits.min);
-        limits.max = JsonUtils::GetFloat(fields["limits"], "max", limits.max);
-        limits.bounciness = JsonUtils::GetFloat(fields["limits"], "bounciness", limits.bounciness);
-    }
+void HingeJoint::Declare(ComponentDecl<HingeJoint>& d) {
+    d.Name("HingeJoint")
+        .Base<Joint>()
+        .Field("useLimits", &HingeJoint::useLimits)
+        .Field("limits.min", &HingeJoint::limits, &JointLimits::min)
+        .Field("limits.max", &HingeJoint::limits, &JointLimits::max)
+        .Field("limits.bounciness", &HingeJoint::limits, &JointLimits::bounciness);
 }
 
 }  // namespace engine

@@ -9,7 +9,7 @@ public:
     bool useLimits = false;
     JointLimits limits;
     Kind kind() const override { return Kind::Hinge; }
-    void Deserialize(const Json& fields, PrefabReader& reader) override;
+    static void Declare(ComponentDecl<HingeJoint>& d);
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/physics/Joint.h"
 
+#include "engine/scene/ComponentDecl.h"
 #include "engine/core/JsonUtils.h"
 #include "engine/scene/PrefabReader.h"
 #include "engine/physics/PhysicsWorldImpl.h"
@@ -20,12 +21,12 @@ void Joint::OnDestroy() {
     if (auto* w = detail::PhysicsWorldImpl::Find()) w->RemoveJoint(this);
 }
 
-void Joint::Deserialize(const Json& fields, PrefabReader& reader) {
-    if (fields.contains("connectedBody")) reader.ReadRef(fields["connectedBody"], connectedBody);
-    if (fields.contains("anchor")) anchor = reader.ReadVector3(fields["anchor"]);
-    if (fields.contains("axis")) axis = reader.ReadVector3(fields["axis"]);
-    breakForce = JsonUtils::GetFloat(fields, "breakForce", breakForce);
-    enableCollision = JsonUtils::GetBool(fields, "enableCollision", enableCollision);
+void Joint::Declare(ComponentDecl<Joint>& d) {
+    d.Field("connectedBody", &Joint::connectedBody)
+        .Field("anchor", &Joint::anchor)
+        .Field("axis", &Joint::axis)
+        .Field("breakForce", &Joint::breakForce)
+        .Field("enableCollision", &Joint::enableCollision);
 }
 
 }  // namespace engine

@@ -26,7 +26,7 @@ public:
     float breakForce = std::numeric_limits<float>::infinity();
     bool enableCollision = false;
 
-    void Deserialize(const Json& fields, PrefabReader& reader) override;
+    static void Declare(ComponentDecl<Joint>& d);
     void Awake() override;
     void OnDestroy() override;
 

@@ -1,5 +1,6 @@
 #include "engine/physics/MeshCollider.h"
 
+#include "engine/scene/ComponentDecl.h"
 #include "engine/core/JsonUtils.h"
 #include "engine/scene/PrefabReader.h"
 
@@ -23,14 +24,18 @@ Collider::ShapeDesc MeshCollider::DescribeShape() const {
     return d;
 }
 
-void MeshCollider::Deserialize(const Json& fields, PrefabReader& reader) {
-    Collider::Deserialize(fields, reader);
-    if (fields.contains("convex")) SetConvex(JsonUtils::GetBool(fields, "convex", convex_));
-    if (fields.contains("mesh") && fields["mesh"].is_string()) {
-        SetSharedMesh(CollisionMesh::Load(fields["mesh"].get<std::string>()));
-    } else if (fields.contains("vertices") || fields.contains("triangles")) {
-        SetSharedMesh(CollisionMesh::FromJson(fields, reader.source()));
-    }
+void MeshCollider::Declare(ComponentDecl<MeshCollider>& d) {
+    d.Name("MeshCollider")
+        .Base<Collider>()
+        .Property("convex", &MeshCollider::convex, &MeshCollider::SetConvex)
+        // A mesh file ("mesh": path) or the mesh itself ("vertices", "triangles").
+        .Custom("", [](MeshCollider& c, const Json& f, PrefabReader& reader) {
+            if (f.contains("mesh") && f["mesh"].is_string())
+                c.SetSharedMesh(CollisionMesh::Load(f["mesh"].get<std::string>()));
+            else if (f.contains("vertices") || f.contains("triangles"))
+                c.SetSharedMesh(CollisionMesh::FromJson(f, reader.source()));
+            return true;
+        });
 }
 
 }  // namespace engine

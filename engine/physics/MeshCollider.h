@@ -12,7 +12,7 @@ public:
     void SetConvex(bool convex);
     ShapeDesc DescribeShape() const override;
     // "mesh": resource path of a mesh JSON, or "vertices" and "triangles" inline; "convex".
-    void Deserialize(const Json& fields, PrefabReader& reader) override;
+    static void Declare(ComponentDecl<MeshCollider>& d);
 
 private:
     std::shared_ptr<const CollisionMesh> mesh_;

@@ -17,15 +17,15 @@ namespace engine {
 
 void RegisterPhysicsComponents() {
     auto& r = ComponentRegistry::Instance();
-    r.Register<Rigidbody>("Rigidbody");
-    r.Register<BoxCollider>("BoxCollider");
-    r.Register<SphereCollider>("SphereCollider");
-    r.Register<CapsuleCollider>("CapsuleCollider");
-    r.Register<MeshCollider>("MeshCollider");
-    r.Register<WheelCollider>("WheelCollider");
-    r.Register<FixedJoint>("FixedJoint");
-    r.Register<HingeJoint>("HingeJoint");
-    r.Register<CharacterJoint>("CharacterJoint");
+    r.Register<Rigidbody>();
+    r.Register<BoxCollider>();
+    r.Register<SphereCollider>();
+    r.Register<CapsuleCollider>();
+    r.Register<MeshCollider>();
+    r.Register<WheelCollider>();
+    r.Register<FixedJoint>();
+    r.Register<HingeJoint>();
+    r.Register<CharacterJoint>();
     PhysicMaterial::RegisterLoader();
 }
 

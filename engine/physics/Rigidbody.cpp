@@ -1,5 +1,6 @@
 #include "engine/physics/Rigidbody.h"
 
+#include "engine/scene/ComponentDecl.h"
 #include "engine/scene/GameObject.h"
 #include "engine/core/JsonUtils.h"
 #include "engine/core/Log.h"
@@ -42,20 +43,6 @@ RigidbodyConstraints ReadConstraints(const Json& j) {
     return c;
 }
 
-template <class E>
-E ReadEnum(const Json& fields, const char* key, std::initializer_list<std::pair<const char*, E>> values, E def) {
-    if (!fields.contains(key)) return def;
-    const Json& j = fields[key];
-    if (j.is_number_integer()) {
-        int i = j.get<int>();
-        if (i >= 0 && static_cast<size_t>(i) < values.size()) return static_cast<E>(i);
-    }
-    if (j.is_string())
-        for (const auto& [n, v] : values)
-            if (j.get<std::string>() == n) return v;
-    Debug::LogError(std::string("Rigidbody: \"") + key + "\" has an unknown value");
-    return def;
-}
 
 }  // namespace
 
@@ -287,28 +274,37 @@ bool Rigidbody::IsSleeping() const {
     return b && !kinematic_ && !b->isActive();
 }
 
-void Rigidbody::Deserialize(const Json& fields, PrefabReader& reader) {
-    if (fields.contains("mass")) SetMass(JsonUtils::GetFloat(fields, "mass", mass_));
-    drag = JsonUtils::GetFloat(fields, "drag", drag);
-    angularDrag = JsonUtils::GetFloat(fields, "angularDrag", angularDrag);
-    useGravity = JsonUtils::GetBool(fields, "useGravity", useGravity);
-    maxAngularVelocity = JsonUtils::GetFloat(fields, "maxAngularVelocity", maxAngularVelocity);
-    if (fields.contains("isKinematic")) SetIsKinematic(JsonUtils::GetBool(fields, "isKinematic", kinematic_));
-    if (fields.contains("constraints")) SetConstraints(ReadConstraints(fields["constraints"]));
-    if (fields.contains("centerOfMass")) SetCenterOfMass(reader.ReadVector3(fields["centerOfMass"]));
-    interpolation = ReadEnum<RigidbodyInterpolation>(
-        fields, "interpolation",
-        {{"None", RigidbodyInterpolation::None},
-         {"Interpolate", RigidbodyInterpolation::Interpolate},
-         {"Extrapolate", RigidbodyInterpolation::Extrapolate}},
-        interpolation);
-    SetCollisionDetectionMode(ReadEnum<CollisionDetectionMode>(
-        fields, "collisionDetectionMode",
-        {{"Discrete", CollisionDetectionMode::Discrete},
-         {"Continuous", CollisionDetectionMode::Continuous},
-         {"ContinuousDynamic", CollisionDetectionMode::ContinuousDynamic},
-         {"ContinuousSpeculative", CollisionDetectionMode::ContinuousSpeculative}},
-        detection_));
+void Rigidbody::Declare(ComponentDecl<Rigidbody>& d) {
+    static const EnumNames<RigidbodyInterpolation> interpolations = {
+        {"None", RigidbodyInterpolation::None},
+        {"Interpolate", RigidbodyInterpolation::Interpolate},
+        {"Extrapolate", RigidbodyInterpolation::Extrapolate}};
+    static const EnumNames<CollisionDetectionMode> detections = {
+        {"Discrete", CollisionDetectionMode::Discrete},
+        {"Continuous", CollisionDetectionMode::Continuous},
+        {"ContinuousDynamic", CollisionDetectionMode::ContinuousDynamic},
+        {"ContinuousSpeculative", CollisionDetectionMode::ContinuousSpeculative}};
+    d.Name("Rigidbody")
+        .Property("mass", &Rigidbody::mass, &Rigidbody::SetMass)
+        .Field("drag", &Rigidbody::drag)
+        .Field("angularDrag", &Rigidbody::angularDrag)
+        .Field("useGravity", &Rigidbody::useGravity)
+        .Field("maxAngularVelocity", &Rigidbody::maxAngularVelocity)
+        .Property("isKinematic", &Rigidbody::isKinematic, &Rigidbody::SetIsKinematic)
+        .Custom(
+            "constraints",
+            [](Rigidbody& rb, const Json& j, PrefabReader&) {
+                if (!j.is_number_integer() && !j.is_array()) return false;
+                rb.SetConstraints(ReadConstraints(j));
+                return true;
+            },
+            [](const Rigidbody& rb, const FieldText&) {
+                return std::to_string(static_cast<uint32_t>(rb.constraints()));
+            })
+        .Property("centerOfMass", &Rigidbody::centerOfMass, &Rigidbody::SetCenterOfMass)
+        .Enum("interpolation", &Rigidbody::interpolation, interpolations)
+        .EnumProperty("collisionDetectionMode", &Rigidbody::collisionDetectionMode,
+                      &Rigidbody::SetCollisionDetectionMode, detections);
 }
 
 }  // namespace engine

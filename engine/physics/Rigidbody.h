@@ -65,7 +65,7 @@ public:
     void WakeUp();
     bool IsSleeping() const;
 
-    void Deserialize(const Json& fields, PrefabReader& reader) override;
+    static void Declare(ComponentDecl<Rigidbody>& d);
     void Awake() override;
     void OnDestroy() override;
 

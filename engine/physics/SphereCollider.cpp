@@ -1,5 +1,6 @@
 #include "engine/physics/SphereCollider.h"
 
+#include "engine/scene/ComponentDecl.h"
 #include "engine/core/JsonUtils.h"
 
 namespace engine {
@@ -17,9 +18,8 @@ Collider::ShapeDesc SphereCollider::DescribeShape() const {
     return d;
 }
 
-void SphereCollider::Deserialize(const Json& fields, PrefabReader& reader) {
-    Collider::Deserialize(fields, reader);
-    if (fields.contains("radius")) SetRadius(JsonUtils::GetFloat(fields, "radius", radius_));
+void SphereCollider::Declare(ComponentDecl<SphereCollider>& d) {
+    d.Name("SphereCollider").Base<Collider>().Property("radius", &SphereCollider::radius, &SphereCollider::SetRadius);
 }
 
 }  // namespace engine

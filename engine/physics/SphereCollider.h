@@ -8,7 +8,7 @@ public:
     float radius() const { return radius_; }
     void SetRadius(float r);
     ShapeDesc DescribeShape() const override;
-    void Deserialize(const Json& fields, PrefabReader& reader) override;
+    static void Declare(ComponentDecl<SphereCollider>& d);
 
 private:
     float radius_ = 0.5f;

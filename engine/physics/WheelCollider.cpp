@@ -1,23 +1,13 @@
 #include "engine/physics/WheelCollider.h"
 
-#include "engine/core/JsonUtils.h"
+#include "engine/scene/ComponentDecl.h"
+#include <string>
+#include <utility>
+
 #include "engine/scene/PrefabReader.h"
 #include "engine/scene/Transform.h"
 
 namespace engine {
-namespace {
-
-void ReadCurve(const Json& fields, const char* key, WheelFrictionCurve& c) {
-    if (!fields.contains(key) || !fields[key].is_object()) return;
-    const Json& j = fields[key];
-    c.extremumSlip = JsonUtils::GetFloat(j, "extremumSlip", c.extremumSlip);
-    c.extremumValue = JsonUtils::GetFloat(j, "extremumValue", c.extremumValue);
-    c.asymptoteSlip = JsonUtils::GetFloat(j, "asymptoteSlip", c.asymptoteSlip);
-    c.asymptoteValue = JsonUtils::GetFloat(j, "asymptoteValue", c.asymptoteValue);
-    c.stiffness = JsonUtils::GetFloat(j, "stiffness", c.stiffness);
-}
-
-}  // namespace
 
 bool WheelCollider::GetGroundHit(WheelHit& hit) const {
     if (!grounded_) return false;
@@ -40,20 +30,25 @@ Collider::ShapeDesc WheelCollider::DescribeShape() const {
     return d;
 }
 
-void WheelCollider::Deserialize(const Json& fields, PrefabReader& reader) {
-    Collider::Deserialize(fields, reader);
-    radius = JsonUtils::GetFloat(fields, "radius", radius);
-    mass = JsonUtils::GetFloat(fields, "mass", mass);
-    suspensionDistance = JsonUtils::GetFloat(fields, "suspensionDistance", suspensionDistance);
-    wheelDampingRate = JsonUtils::GetFloat(fields, "wheelDampingRate", wheelDampingRate);
-    if (fields.contains("suspensionSpring") && fields["suspensionSpring"].is_object()) {
-        const Json& s = fields["suspensionSpring"];
-        suspensionSpring.spring = JsonUtils::GetFloat(s, "spring", suspensionSpring.spring);
-        suspensionSpring.damper = JsonUtils::GetFloat(s, "damper", suspensionSpring.damper);
-        suspensionSpring.targetPosition = JsonUtils::GetFloat(s, "targetPosition", suspensionSpring.targetPosition);
+void WheelCollider::Declare(ComponentDecl<WheelCollider>& d) {
+    d.Name("WheelCollider")
+        .Base<Collider>()
+        .Field("radius", &WheelCollider::radius)
+        .Field("mass", &WheelCollider::mass)
+        .Field("suspensionDistance", &WheelCollider::suspensionDistance)
+        .Field("wheelDampingRate", &WheelCollider::wheelDampingRate)
+        .Field("suspensionSpring.spring", &WheelCollider::suspensionSpring, &JointSpring::spring)
+        .Field("suspensionSpring.damper", &WheelCollider::suspensionSpring, &JointSpring::damper)
+        .Field("suspensionSpring.targetPosition", &WheelCollider::suspensionSpring, &JointSpring::targetPosition);
+    for (auto [curve, member] : {std::pair{"forwardFriction", &WheelCollider::forwardFriction},
+                                 std::pair{"sidewaysFriction", &WheelCollider::sidewaysFriction}}) {
+        const std::string key(curve);
+        d.Field((key + ".extremumSlip").c_str(), member, &WheelFrictionCurve::extremumSlip)
+            .Field((key + ".extremumValue").c_str(), member, &WheelFrictionCurve::extremumValue)
+            .Field((key + ".asymptoteSlip").c_str(), member, &WheelFrictionCurve::asymptoteSlip)
+            .Field((key + ".asymptoteValue").c_str(), member, &WheelFrictionCurve::asymptoteValue)
+            .Field((key + ".stiffness").c_str(), member, &WheelFrictionCurve::stiffness);
     }
-    ReadCurve(fields, "forwardFriction", forwardFriction);
-    ReadCurve(fields, "sidewaysFriction", sidewaysFriction);
 }
 
 }  // namespace engine

@@ -33,7 +33,7 @@ public:
     void GetWorldPose(Vector3& position, Quaternion& rotation) const;
 
     ShapeDesc DescribeShape() const override;
-    void Deserialize(const Json& fields, PrefabReader& reader) override;
+    static void Declare(ComponentDecl<WheelCollider>& d);
 
 private:
     friend class detail::PhysicsWorldImpl;

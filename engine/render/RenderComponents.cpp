@@ -18,18 +18,18 @@ namespace engine {
 void RegisterRenderComponents() {
     static const bool done = [] {
         auto& r = ComponentRegistry::Instance();
-        r.Register<MeshFilter>("MeshFilter");
-        r.Register<MeshRenderer>("MeshRenderer");
-        r.Register<Light>("Light");
-        r.Register<LineRenderer>("LineRenderer");
-        r.Register<TrailRenderer>("TrailRenderer");
-        r.Register<ParticleSystem>("ParticleSystem");
-        r.Register<SkinnedMeshRenderer>("SkinnedMeshRenderer");
+        r.Register<MeshFilter>();
+        r.Register<MeshRenderer>();
+        r.Register<Light>();
+        r.Register<LineRenderer>();
+        r.Register<TrailRenderer>();
+        r.Register<ParticleSystem>();
+        r.Register<SkinnedMeshRenderer>();
+        r.Register<AudioSource>();
+        r.Register<VignetteEffect>();
+        AudioClip::RegisterLoader();
         Material::RegisterLoader();
         RegisterModelFormats();
-        r.Register<AudioSource>("AudioSource");
-        r.Register<VignetteEffect>("VignetteEffect");
-        AudioClip::RegisterLoader();
         return true;
     }();
     (void)done;

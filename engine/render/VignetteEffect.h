@@ -14,7 +14,7 @@ public:
     float blurSpread = 0.0f;
     float chromaticAberration = 0.0f;
 
-    void Deserialize(const Json& fields, PrefabReader& reader) override;
+    static void Declare(ComponentDecl<VignetteEffect>& d);
 };
 
 }  // namespace engine

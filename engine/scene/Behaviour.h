@@ -14,6 +14,9 @@ public:
     // Enabled and its object active in the hierarchy.
     bool isActiveAndEnabled() const;
 
+    // "enabled": false switches it off.
+    static void Declare(ComponentDecl<Behaviour>& d);
+
     virtual void OnEnable() {}
     virtual void OnDisable() {}
     virtual void Start() {}
@@ -33,10 +36,13 @@ protected:
 private:
     friend class Engine;
     friend class GameObject;
+    // Right before OnEnable runs; queues Start when it has not run yet.
+    void MarkEnabled();
     bool enabled_ = true;
     bool started_ = false;
     bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not
     bool registered_ = false;
+    bool startQueued_ = false;  // waiting in the engine's start queue
     size_t registryIndex_ = 0;
 };
 

@@ -15,6 +15,4 @@ const std::string& Component::tag() const {
 
 bool Component::CompareTag(const std::string& t) const { return tag() == t; }
 
-void Component::Deserialize(const Json&, PrefabReader&) {}
-
 }  // namespace engine

@@ -3,7 +3,6 @@
 #include <type_traits>
 #include <vector>
 
-#include "engine/core/Json.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Ref.h"
 
@@ -11,7 +10,8 @@ namespace engine {
 
 class GameObject;
 class Transform;
-class PrefabReader;
+template <class T>
+class ComponentDecl;
 class Collider;
 class Rigidbody;
 struct Collision;
@@ -40,8 +40,8 @@ public:
     template <class T>
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
 
-    // Reads the component's fields from a prefab. Default: nothing to read.
-    virtual void Deserialize(const Json& fields, PrefabReader& reader);
+    // Serialised fields: none (each type declares its own, see ComponentDecl).
+    static void Declare(ComponentDecl<Component>&) {}
 
     // Creation and lifetime callbacks.
     virtual void Awake() {}
@@ -62,7 +62,6 @@ protected:
     friend class GameObject;
     friend class Engine;
     friend class Instantiator;
-    friend class PrefabReader;
     virtual bool IsBehaviour() const { return false; }
 
 private:

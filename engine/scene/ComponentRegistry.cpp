@@ -8,10 +8,20 @@ namespace engine {
 ComponentRegistry& ComponentRegistry::Instance() {
     static ComponentRegistry registry = [] {
         ComponentRegistry r;
-        r.Register<Transform>("Transform");
+        r.Register<Transform>();
         return r;
     }();
     return registry;
+}
+
+void ComponentRegistry::Add(std::type_index type, Entry entry) {
+    if (entry.name.empty()) {
+        Debug::LogError(std::string("Component type ") + type.name() + " declares no name; not registered");
+        return;
+    }
+    byName_[entry.name] = entry;
+    // Copies go by the object's own type, even if a later type takes the name.
+    byType_[type] = std::move(entry);
 }
 
 std::unique_ptr<Component> ComponentRegistry::Create(const std::string& name) const {
@@ -47,6 +57,11 @@ Component* ComponentRegistry::Find(const GameObject* go, const std::string& name
 std::string ComponentRegistry::NameOf(const Component& c) const {
     auto t = byType_.find(std::type_index(typeid(c)));
     return t == byType_.end() ? std::string() : t->second.name;
+}
+
+const ComponentFields* ComponentRegistry::FieldsOf(const Component& c) const {
+    auto t = byType_.find(std::type_index(typeid(c)));
+    return t == byType_.end() ? nullptr : t->second.fields.get();
 }
 
 }  // namespace engine

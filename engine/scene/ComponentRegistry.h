@@ -7,29 +7,46 @@
 #include <unordered_map>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/ComponentDecl.h"
 
 namespace engine {
 
-// Component types by name, for prefabs and for copying in Instantiate.
-// Every area registers its types (RegisterCoreComponents and friends) and the
-// game registers its scripts at start-up.
+// Component types by name, for prefabs, copies in Instantiate and the object
+// dump. Each type declares its name and fields once (its static Declare, see
+// ComponentDecl); every area registers its types in one function
+// (RegisterUiComponents and friends) and the game registers its scripts at
+// start-up.
 class ComponentRegistry {
 public:
     static ComponentRegistry& Instance();
 
     template <class T>
-    void Register(const std::string& name) {
+    void Register() {
+        static_assert(std::is_base_of_v<Component, T>, "only components are registered");
+        auto decl = std::make_shared<ComponentDecl<T>>();
+        T::Declare(*decl);
         Entry e;
-        e.name = name;
+        e.name = decl->name();
+        e.fields = decl;
         if constexpr (std::is_default_constructible_v<T>) e.create = [] { return std::make_unique<T>(); };
-        if constexpr (std::is_copy_constructible_v<T>)
+        if constexpr (std::is_copy_constructible_v<T>) {
             e.clone = [](const Component& c) -> std::unique_ptr<Component> {
                 return std::make_unique<T>(static_cast<const T&>(c));
             };
+        } else if constexpr (std::is_default_constructible_v<T>) {
+            // No copy constructor: a new one with the declared plain fields copied.
+            e.clone = [decl](const Component& c) -> std::unique_ptr<Component> {
+                auto copy = std::make_unique<T>();
+                decl->Copy(*copy, c);
+                return copy;
+            };
+        }
         e.find = [](const GameObject* go) -> Component* { return FindOn<T>(go); };
-        byName_[name] = e;
-        // Copies go by the object's own type, even if a later type takes the name.
-        byType_[std::type_index(typeid(T))] = e;
+        Add(std::type_index(typeid(T)), std::move(e));
+    }
+    template <class T>
+    bool IsRegistered() const {
+        return byType_.count(std::type_index(typeid(T))) > 0;
     }
 
     std::unique_ptr<Component> Create(const std::string& name) const;
@@ -39,16 +56,20 @@ public:
     Component* Find(const GameObject* go, const std::string& name) const;
     bool IsRegistered(const std::string& name) const { return byName_.count(name) > 0; }
     std::string NameOf(const Component& c) const;
+    // The declared fields of `c`'s own type (null when it is not registered).
+    const ComponentFields* FieldsOf(const Component& c) const;
 
 private:
     template <class T>
     static Component* FindOn(const GameObject* go);
     struct Entry {
         std::string name;
+        std::shared_ptr<const ComponentFields> fields;
         std::function<std::unique_ptr<Component>()> create;
         std::function<std::unique_ptr<Component>(const Component&)> clone;
         std::function<Component*(const GameObject*)> find;
     };
+    void Add(std::type_index type, Entry entry);
     std::unordered_map<std::string, Entry> byName_;
     std::unordered_map<std::type_index, Entry> byType_;
 };

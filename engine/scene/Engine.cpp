@@ -53,17 +53,50 @@ Engine::Engine(EngineOptions options) : options_(options), previous_(gCurrent) {
 
 Engine::~Engine() {
     tearingDown_ = true;
-    // Free deepest objects first so no transform outlives its children.
-    std::vector<GameObject*> roots;
-    for (GameObject* go : order_)
-        if (go && !go->transform()->parent()) roots.push_back(go);
-    for (GameObject* go : roots)
-        if (owned_.count(go)) FreeGameObject(go);
-    owned_.clear();
+    FreeEverything();
+    delayed_.clear();
+    destroyQueue_.clear();
     coroutines_.Clear();
     invokes_.Clear();
-    services_.clear();
+    FreeServices();
     gCurrent = previous_;
+}
+
+void Engine::FreeEverything() {
+    // Every object goes the way a scene unload takes it (OnDisable, then
+    // OnDestroy, parents before children): the loaded scenes in load order,
+    // then the objects kept across loads, then whatever is left (prefab
+    // assets, objects made by those callbacks elsewhere).
+    std::vector<Scene*> order;
+    for (const auto& s : scenes_) order.push_back(s.get());
+    order.push_back(dontDestroyScene_.get());
+    for (Scene* s : order) {
+        // Objects made by a scene's callbacks join that scene.
+        activeScene_ = s;
+        FreeObjectsOf(s);
+    }
+    FreeObjectsOf(nullptr);
+    // Left only when callbacks kept making objects: freed without callbacks,
+    // each tree from its root so no transform outlives its children.
+    const std::vector<GameObject*> rest = order_;
+    for (GameObject* go : rest)
+        if (owned_.count(go) && !go->transform()->parent()) FreeGameObject(go);
+    owned_.clear();
+    order_.clear();
+}
+
+void Engine::FreeServices() {
+    // Later services may use earlier ones while they go.
+    while (!serviceOrder_.empty()) {
+        const std::type_index key = serviceOrder_.back();
+        serviceOrder_.pop_back();
+        auto it = services_.find(key);
+        if (it == services_.end()) continue;
+        std::shared_ptr<void> service = std::move(it->second);
+        services_.erase(it);
+        service.reset();
+    }
+    services_.clear();
 }
 
 Engine* Engine::Current() { return gCurrent; }
@@ -75,19 +108,29 @@ int Engine::AddHook(HookPoint point, std::function<void()> fn) {
 
 void Engine::RemoveHook(int id) {
     for (auto& h : hooks_)
-        if (h.id == id) h.fn = nullptr;
+        if (h.id == id) h.removed = true;
+    SweepRemovedHooks();
+}
+
+void Engine::SweepRemovedHooks() {
+    // A running hook (or one below it on the stack) may be among the removed:
+    // they are erased only once no hook runs.
+    if (hookDepth_ == 0) std::erase_if(hooks_, [](const Hook& h) { return h.removed; });
 }
 
 void Engine::RunHooks(HookPoint point) {
-    // A hook may run other hooks (Quit from a frame hook): removed ones are
-    // swept only by the outermost run, so no index shifts under a running loop.
+    // A hook may add hooks, remove itself or others, or run other hooks (Quit
+    // from a frame hook). Each runs in place: additions do not move it, and
+    // removed ones stay until the outermost run ends. Hooks added here run
+    // in this pass.
     ++hookDepth_;
     for (size_t i = 0; i < hooks_.size(); ++i) {
-        if (hooks_[i].point != point || !hooks_[i].fn) continue;
-        auto fn = hooks_[i].fn;
-        Guarded("engine hook", "engine", fn);
+        Hook& hook = hooks_[i];
+        if (hook.point != point || hook.removed) continue;
+        Guarded("engine hook", "engine", hook.fn);
     }
-    if (--hookDepth_ == 0) std::erase_if(hooks_, [](const Hook& h) { return !h.fn; });
+    --hookDepth_;
+    SweepRemovedHooks();
 }
 
 GameObject* Engine::CreateGameObject(const std::string& name, Transform* parent) {
@@ -106,6 +149,7 @@ GameObject* Engine::CreateGameObject(const std::string& name, Transform* parent)
 void Engine::AdoptGameObject(std::unique_ptr<GameObject> go) {
     GameObject* raw = go.get();
     owned_[raw] = std::move(go);
+    raw->orderIndex_ = order_.size();
     order_.push_back(raw);
 }
 
@@ -133,8 +177,16 @@ void Engine::UnregisterBehaviour(Behaviour* b) {
     --liveBehaviours_;
 }
 
+void Engine::QueueStart(Behaviour* b) {
+    if (b->started_ || b->startQueued_ || !b->registered_) return;
+    b->startQueued_ = true;
+    pendingStarts_.push_back(b->registryIndex_);
+}
+
 void Engine::Destroy(Object* object, float delay) {
-    if (!object || object->destroying_) return;
+    // Asked before, or the object is freeing now (its tree's destroy callbacks run).
+    if (!object || object->destroyRequested_) return;
+    if (auto* go = dynamic_cast<GameObject*>(object); go && go->freeing_) return;
     if (dynamic_cast<Transform*>(object)) {
         Debug::LogError("Destroying a transform is not allowed: destroy its game object (" + object->name + ")");
         return;
@@ -143,8 +195,13 @@ void Engine::Destroy(Object* object, float delay) {
         delayed_.push_back(DelayedDestroy{Ref<Object>(object), Time::timeAsDouble() + delay});
         return;
     }
+    // Already marked with a parent being destroyed: asked for itself too, so
+    // that it still goes if it is moved out of that tree.
+    const bool markedWithParent = object->destroying_;
+    object->destroyRequested_ = true;
     object->destroying_ = true;
-    if (auto* go = dynamic_cast<GameObject*>(object)) {
+    auto* go = dynamic_cast<GameObject*>(object);
+    if (go && !markedWithParent) {
         // Children count as destroyed with their parent.
         std::vector<Transform*> stack{go->transform()};
         while (!stack.empty()) {
@@ -246,22 +303,29 @@ void Engine::RunDestroyCallbacks(GameObject* go) {
     }
 }
 
-void Engine::FreeGameObject(GameObject* go) {
-    // Children first.
-    auto children = go->transform()->children();
-    for (Transform* c : children)
-        if (c && c->gameObject() && owned_.count(c->gameObject())) FreeGameObject(c->gameObject());
+void Engine::FreeGameObject(GameObject* go, bool withParent) {
+    // Children first. They leave the child list all at once: unlinking one
+    // by one from a parent that goes too would cost a scan each.
+    Transform* t = go->transform();
+    std::vector<Transform*> children = std::move(t->children_);
+    t->children_.clear();
+    for (Transform* c : children) {
+        if (!c) continue;
+        if (c->gameObject() && owned_.count(c->gameObject())) {
+            FreeGameObject(c->gameObject(), true);
+        } else {
+            c->parent_ = nullptr;
+        }
+    }
     for (auto& c : go->components_)
         if (c->IsBehaviour()) UnregisterBehaviour(static_cast<Behaviour*>(c.get()));
     // Unlink without SetParent: that would recompute activeInHierarchy and
     // wake (Awake, OnEnable) an object that is on its way out.
-    Transform* t = go->transform();
-    if (t->parent_) t->parent_->RemoveChild(t);
+    if (t->parent_ && !withParent) t->parent_->RemoveChild(t);
     t->parent_ = nullptr;
     auto it = owned_.find(go);
     if (it == owned_.end()) return;
-    auto pos = std::find(order_.begin(), order_.end(), go);
-    if (pos != order_.end()) *pos = nullptr;
+    if (go->orderIndex_ < order_.size() && order_[go->orderIndex_] == go) order_[go->orderIndex_] = nullptr;
     std::unique_ptr<GameObject> holder = std::move(it->second);
     owned_.erase(it);
     holder.reset();
@@ -322,21 +386,77 @@ void Engine::ProcessDestroyQueue() {
             }
         }
     }
+    CompactRegistries();
+}
+
+void Engine::CompactRegistries() {
     if (liveBehaviours_ * 2 < behaviours_.size()) {
+        // Queued starts name registry slots: carry them over to the new slots.
+        std::vector<Behaviour*> queued;
+        for (size_t index : pendingStarts_)
+            if (index < behaviours_.size() && behaviours_[index]) queued.push_back(behaviours_[index]);
         std::erase(behaviours_, nullptr);
         for (size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->registryIndex_ = i;
+        pendingStarts_.clear();
+        for (Behaviour* b : queued) pendingStarts_.push_back(b->registryIndex_);
     }
-    if (order_.size() > 64 && owned_.size() * 2 < order_.size()) std::erase(order_, nullptr);
+    if (order_.size() > 64 && owned_.size() * 2 < order_.size()) {
+        std::erase(order_, nullptr);
+        for (size_t i = 0; i < order_.size(); ++i) order_[i]->orderIndex_ = i;
+    }
 }
 
 void Engine::RunStarts() {
-    const size_t n = behaviours_.size();
-    for (size_t i = 0; i < n && i < behaviours_.size(); ++i) {
-        Behaviour* b = behaviours_[i];
-        if (!b || b->started_ || b->IsDestroying() || !b->isActiveAndEnabled()) continue;
-        b->started_ = true;
-        Guarded("Start", b, [b] { b->Start(); });
+    // Only behaviours that were enabled since the last pass are looked at,
+    // in registry order, as a walk over the whole registry would take them:
+    // one queued by a Start runs in this pass when it sits later in the
+    // registry than the one that queued it and was registered before the
+    // pass began; otherwise it waits for the next pass.
+    if (pendingStarts_.empty()) return;
+    const size_t bound = behaviours_.size();
+    std::vector<size_t>& heap = startHeap_;
+    heap.clear();
+    std::swap(heap, pendingStarts_);
+    std::make_heap(heap.begin(), heap.end(), std::greater<>());
+    size_t deferred = 0;  // pendingStarts_[0, deferred) wait for the next pass
+    while (!heap.empty()) {
+        std::pop_heap(heap.begin(), heap.end(), std::greater<>());
+        const size_t index = heap.back();
+        heap.pop_back();
+        Behaviour* b = index < behaviours_.size() ? behaviours_[index] : nullptr;
+        if (!b || b->started_) {
+            if (b) b->startQueued_ = false;
+            continue;
+        }
+        if (!b->IsDestroying() && b->isActiveAndEnabled()) {
+            b->startQueued_ = false;
+            b->started_ = true;
+            Guarded("Start", b, [b] { b->Start(); });
+            TakeQueuedStarts(index, bound, heap, deferred);
+        } else if (b->enabledCalled_) {
+            // Enabled but marked for destruction: it may yet be moved out of
+            // the tree being destroyed.
+            pendingStarts_.push_back(index);
+            ++deferred;
+        } else {
+            b->startQueued_ = false;  // queued again by its next OnEnable
+        }
     }
+}
+
+void Engine::TakeQueuedStarts(size_t after, size_t bound, std::vector<size_t>& heap, size_t& deferred) {
+    size_t kept = deferred;
+    for (size_t i = deferred; i < pendingStarts_.size(); ++i) {
+        const size_t index = pendingStarts_[i];
+        if (index > after && index < bound) {
+            heap.push_back(index);
+            std::push_heap(heap.begin(), heap.end(), std::greater<>());
+        } else {
+            pendingStarts_[kept++] = index;
+        }
+    }
+    pendingStarts_.resize(kept);
+    deferred = kept;
 }
 
 void Engine::Step() { Step(options_.frameDelta); }
@@ -514,15 +634,19 @@ void Engine::ProcessSceneRequests(bool endOfFrame) {
     }
 }
 
-void Engine::DoUnload(Scene* scene) {
+void Engine::FreeObjectsOf(const Scene* scene) {
     // Destroy callbacks may create objects in this scene: they go with it.
     for (int pass = 0;; ++pass) {
         std::vector<Ref<GameObject>> roots;
         for (GameObject* go : order_)
-            if (go && go->scene_ == scene && !go->transform()->parent() && !go->freeing_) roots.emplace_back(go);
+            if (go && (!scene || go->scene_ == scene) && !go->transform()->parent() && !go->freeing_)
+                roots.emplace_back(go);
         if (roots.empty()) break;
         if (pass == 16) {
-            Debug::LogError("Unloading scene " + scene->name() + ": objects keep being created while it unloads");
+            if (scene)
+                Debug::LogError("Unloading scene " + scene->name() + ": objects keep being created while it unloads");
+            else
+                Debug::LogError("Shutting down: objects keep being created while the engine frees them");
             for (const Ref<GameObject>& go : roots)
                 if (go && owned_.count(go.get())) FreeGameObject(go.get());
             break;
@@ -530,6 +654,10 @@ void Engine::DoUnload(Scene* scene) {
         for (const Ref<GameObject>& go : roots)
             if (go && owned_.count(go.get()) && !go->freeing_) FreeTree(go.get());
     }
+}
+
+void Engine::DoUnload(Scene* scene) {
+    FreeObjectsOf(scene);
     scene->loaded_ = false;
     std::string name = scene->name();
     if (activeScene_ == scene) {

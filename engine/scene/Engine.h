@@ -1,8 +1,10 @@
 #pragma once
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <typeindex>
 #include <unordered_map>
 #include <vector>
 
@@ -83,6 +85,7 @@ public:
     int AddHook(HookPoint point, std::function<void()> fn);
     void RemoveHook(int id);
     // Per-engine services other areas attach (a physics world, a tween manager).
+    // Made on first use; freed in the reverse order they were made.
     template <class T>
     T& Service();
     template <class T>
@@ -91,20 +94,30 @@ public:
     // Internal, for GameObject and Behaviour.
     void RegisterBehaviour(Behaviour* b);
     void UnregisterBehaviour(Behaviour* b);
+    // An enabled behaviour that has not started: it starts at the next start pass.
+    void QueueStart(Behaviour* b);
     void AdoptGameObject(std::unique_ptr<GameObject> go);
 
 private:
     void RunHooks(HookPoint point);
+    void SweepRemovedHooks();
     void RunStarts();
+    void TakeQueuedStarts(size_t after, size_t bound, std::vector<size_t>& heap, size_t& deferred);
+    void CompactRegistries();
     void ProcessDelayedDestroys();
     void ProcessDestroyQueue();
-    void FreeGameObject(GameObject* go);
+    void FreeGameObject(GameObject* go, bool withParent = false);
     void FreeTree(GameObject* go);  // destroy callbacks, then free
     void FreeComponent(Component* c);
     void RunDestroyCallbacks(GameObject* go);
     void ProcessSceneRequests(bool endOfFrame);
     void DoLoad(const std::string& name, LoadSceneMode mode, const std::shared_ptr<AsyncOperation>& op);
     void DoUnload(Scene* scene);
+    // Destroy callbacks then free for every root of `scene` (every root when
+    // null), again for objects those callbacks create.
+    void FreeObjectsOf(const Scene* scene);
+    void FreeEverything();
+    void FreeServices();
 
     EngineOptions options_;
     Engine* previous_ = nullptr;
@@ -115,6 +128,8 @@ private:
     std::vector<GameObject*> order_;
     std::vector<Behaviour*> behaviours_;
     size_t liveBehaviours_ = 0;
+    std::vector<size_t> pendingStarts_;  // registry indices of behaviours waiting for Start
+    std::vector<size_t> startHeap_;      // the pass being run (kept for its storage)
 
     struct DelayedDestroy {
         Ref<Object> target;
@@ -146,23 +161,31 @@ private:
         int id;
         HookPoint point;
         std::function<void()> fn;
+        bool removed = false;  // kept (not run) until no hook is running
     };
-    std::vector<Hook> hooks_;
+    // A deque: hooks added while one runs do not move the running one.
+    std::deque<Hook> hooks_;
     int nextHook_ = 1;
     int hookDepth_ = 0;
-    std::map<std::string, std::shared_ptr<void>> services_;
+    std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
+    std::vector<std::type_index> serviceOrder_;  // as made
 };
 
 template <class T>
 T& Engine::Service() {
-    auto& slot = services_[typeid(T).name()];
-    if (!slot) slot = std::make_shared<T>();
-    return *static_cast<T*>(slot.get());
+    const std::type_index key(typeid(T));
+    if (auto it = services_.find(key); it != services_.end()) return *static_cast<T*>(it->second.get());
+    // A service's constructor may ask for the services it needs.
+    auto made = std::make_shared<T>();
+    T* raw = made.get();
+    services_.emplace(key, std::move(made));
+    serviceOrder_.push_back(key);
+    return *raw;
 }
 
 template <class T>
 T* Engine::FindService() const {
-    auto it = services_.find(typeid(T).name());
+    auto it = services_.find(std::type_index(typeid(T)));
     return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
 }
 

@@ -34,6 +34,21 @@ GameObject* GameObject::Create(const std::string& name, Transform* parent) {
     return e->CreateGameObject(name, parent);
 }
 
+GameObject* GameObject::CreateAsset(const std::string& name, Transform* parent) {
+    Engine* e = Engine::Current();
+    if (!e) return nullptr;
+    auto owned = std::unique_ptr<GameObject>(new GameObject(name));
+    GameObject* go = owned.get();
+    go->prefabAsset_ = true;
+    go->scene_ = e->assetScene();
+    e->AdoptGameObject(std::move(owned));
+    if (parent) {
+        go->transform_->parent_ = parent;
+        parent->children_.push_back(go->transform_);
+    }
+    return go;
+}
+
 Scene* GameObject::scene() const { return scene_; }
 
 void GameObject::SetLayer(int layer) {
@@ -62,7 +77,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
         if (raw->IsBehaviour() && activeInHierarchy_ && !raw->IsDestroying()) {
             auto* b = static_cast<Behaviour*>(raw);
             if (b->enabled_ && !b->enabledCalled_) {
-                b->enabledCalled_ = true;
+                b->MarkEnabled();
                 b->OnEnable();
                 if (alive.expired()) return nullptr;
             }
@@ -133,6 +148,27 @@ void GameObject::UpdateActiveInHierarchy() {
     }
 }
 
+void GameObject::RefreshDestroying() {
+    if (freeing_) return;
+    Transform* p = transform_->parent();
+    const bool parentGoing = p && p->gameObject() && p->gameObject()->destroying_;
+    // Nothing under this object changes when neither it nor its new parent is going.
+    if (!destroying_ && !parentGoing) return;
+    std::vector<Transform*> stack{transform_};
+    while (!stack.empty()) {
+        Transform* t = stack.back();
+        stack.pop_back();
+        GameObject* go = t->gameObject();
+        if (!go || go->freeing_) continue;
+        Transform* up = t->parent();
+        const bool inherited = up && up->gameObject() && up->gameObject()->destroying_;
+        go->destroying_ = go->destroyRequested_ || inherited;
+        for (auto& c : go->components_)
+            if (!c->freeing_) c->destroying_ = c->destroyRequested_ || go->destroying_;
+        stack.insert(stack.end(), t->children_.begin(), t->children_.end());
+    }
+}
+
 namespace {
 // The components of an object as they are now, as weak handles.
 std::vector<Ref<Component>> Snapshot(const std::vector<std::unique_ptr<Component>>& components) {
@@ -161,7 +197,7 @@ void GameObject::Activate(bool) {
         if (c->IsBehaviour() && activeInHierarchy_) {
             auto* b = static_cast<Behaviour*>(c);
             if (b->enabled_ && !b->enabledCalled_) {
-                b->enabledCalled_ = true;
+                b->MarkEnabled();
                 b->OnEnable();
             }
         }

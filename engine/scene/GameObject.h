@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -50,11 +51,19 @@ public:
         SwapTransform(std::move(t));
         return raw;
     }
+    Transform* ReplaceTransform(std::unique_ptr<Transform> t) {
+        Transform* raw = t.get();
+        if (raw) SwapTransform(std::move(t));
+        return raw;
+    }
+    // A new object of a prefab being built, last child of `parent`: it lives
+    // with the loaded prefabs and runs no callbacks (instantiate it to use it).
+    static GameObject* CreateAsset(const std::string& name, Transform* parent = nullptr);
 
     template <class T>
     T* GetComponent() const {
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = As<T>(c.get())) return t;
         return nullptr;
     }
     template <class T>
@@ -66,7 +75,7 @@ public:
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = As<T>(c.get())) out.push_back(t);
         return out;
     }
     template <class T>
@@ -77,6 +86,17 @@ public:
     T* GetComponentInParent() const;
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+    // `c` as a T, or null. The exact type is checked first (a type id compare,
+    // the common case in look-ups); only other types pay for a dynamic_cast.
+    template <class T>
+    static T* As(Component* c) {
+        if constexpr (std::is_base_of_v<Component, T>) {
+            if (typeid(*c) == typeid(T)) return static_cast<T*>(c);
+            if constexpr (std::is_final_v<T>) return nullptr;
+        }
+        return dynamic_cast<T*>(c);
+    }
 
     // Calls the method registered under `method` on every script of the
     // object; an unknown name is logged.
@@ -95,12 +115,13 @@ private:
     friend class Engine;
     friend class Transform;
     friend class Instantiator;
-    friend class PrefabReader;
     explicit GameObject(std::string name);
     Component* Attach(std::unique_ptr<Component> component);
     void SwapTransform(std::unique_ptr<Transform> t);
     void Activate(bool awakeOnly = false);
     void Deactivate();
+    // After a move: the tree follows its new parent into (or out of) destruction.
+    void RefreshDestroying();
     template <class T>
     static void Collect(const GameObject* go, bool includeInactive, std::vector<T*>& out, bool firstOnly);
 
@@ -112,6 +133,7 @@ private:
     bool activeInHierarchy_ = false;
     bool prefabAsset_ = false;
     bool freeing_ = false;  // its destroy callbacks are running; freed right after
+    size_t orderIndex_ = 0;  // its slot in the engine's object order
 };
 
 }  // namespace engine

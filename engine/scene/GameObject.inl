@@ -8,7 +8,7 @@ template <class T>
 void GameObject::Collect(const GameObject* go, bool includeInactive, std::vector<T*>& out, bool firstOnly) {
     if (!includeInactive && !go->activeInHierarchy_ && !go->prefabAsset_) return;
     for (const auto& c : go->components_)
-        if (auto* t = dynamic_cast<T*>(c.get())) {
+        if (auto* t = As<T>(c.get())) {
             out.push_back(t);
             if (firstOnly) return;
         }

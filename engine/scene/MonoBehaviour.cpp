@@ -1,10 +1,14 @@
 #include "engine/scene/MonoBehaviour.h"
 
+#include "engine/scene/ComponentDecl.h"
+
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/core/Log.h"
 
 namespace engine {
+
+void MonoBehaviour::Declare(ComponentDecl<MonoBehaviour>& d) { d.Base<Behaviour>(); }
 
 MonoBehaviour::MonoBehaviour(const MonoBehaviour& other) : Behaviour(other) {
     // Registered methods capture `this` of the original: each object

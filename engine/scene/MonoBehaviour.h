@@ -16,6 +16,8 @@ public:
     MonoBehaviour(const MonoBehaviour& other);
     ~MonoBehaviour() override;
 
+    static void Declare(ComponentDecl<MonoBehaviour>& d);
+
     CoroutineHandle StartCoroutine(Coroutine routine);
     void StopCoroutine(CoroutineHandle routine);
     void StopAllCoroutines();

@@ -45,7 +45,8 @@ public:
 protected:
     friend class Engine;
     friend class GameObject;
-    bool destroying_ = false;
+    bool destroying_ = false;         // asked for, itself or through a parent being destroyed
+    bool destroyRequested_ = false;  // Destroy was called on this object itself
 
 private:
     std::shared_ptr<detail::Tracker> tracker_;

@@ -5,6 +5,7 @@
 #include "engine/core/AssetPaths.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
+#include "engine/core/JsonUtils.h"
 #include "engine/core/Log.h"
 #include "engine/scene/PrefabReader.h"
 
@@ -67,15 +68,11 @@ Ref<GameObject> PrefabLibrary::Load(std::string_view path) {
         return built;
     }
     auto text = AssetPaths::ReadText(*file);
-    Json json;
-    try {
-        json = Json::parse(text.value_or(""));
-    } catch (const std::exception& e) {
-        Debug::LogError("Prefab \"" + std::string(path) + "\" is not valid JSON: " + e.what());
-        return {};
-    }
+    // The depth cap keeps a deeply nested file from overflowing the stack.
+    std::optional<Json> json = JsonUtils::Parse(text.value_or(""), std::string("prefab ") + std::string(path));
+    if (!json) return {};
     ++cache.loading;
-    GameObject* go = PrefabReader::BuildAsset(json, std::string(path));
+    GameObject* go = PrefabReader::BuildAsset(*json, std::string(path));
     --cache.loading;
     Ref<GameObject> ref(go);
     cache.prefabs[std::string(path)] = ref;

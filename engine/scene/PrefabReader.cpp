@@ -4,6 +4,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Instantiate.h"
+#include "engine/core/JsonUtils.h"
 #include "engine/core/Log.h"
 #include "engine/scene/PrefabLibrary.h"
 #include "engine/scene/Transform.h"
@@ -13,17 +14,33 @@ namespace engine {
 
 void PrefabReader::Warn(const std::string& message) const { Debug::LogWarning("prefab " + source_ + ": " + message); }
 
+void PrefabReader::Fail(const std::string& message) {
+    if (failed_) return;
+    failed_ = true;
+    Debug::LogError("prefab " + source_ + ": " + message);
+}
+
 GameObject* PrefabReader::BuildAsset(const Json& root, const std::string& source) {
-    if (!Engine::Current()) return nullptr;
+    Engine* engine = Engine::Current();
+    if (!engine) return nullptr;
     if (!root.is_object()) {
         Debug::LogError("prefab " + source + ": the root is not an object");
         return nullptr;
     }
     PrefabReader reader(source);
-    GameObject* go = reader.BuildNode(root, nullptr);
-    reader.root_ = go;
-    auto fixups = std::move(reader.fixups_);
-    for (auto& f : fixups) f();
+    GameObject* go = nullptr;
+    try {
+        go = reader.BuildNode(root, nullptr, "", 0);
+        reader.root_ = go;
+        auto fixups = std::move(reader.fixups_);
+        for (auto& f : fixups) f();
+    } catch (const std::exception& e) {
+        reader.Fail(std::string("unreadable: ") + e.what());
+    }
+    if (reader.failed_) {
+        if (GameObject* built = reader.root_ ? reader.root_ : go) engine->DestroyNow(built);
+        return nullptr;
+    }
     return go;
 }
 
@@ -35,68 +52,86 @@ GameObject* PrefabReader::BuildLive(const Json& root, Transform* parent, const s
     return live;
 }
 
-GameObject* PrefabReader::CreateAssetNode(const std::string& name, Transform* parent) {
-    Engine* engine = Engine::Current();
-    if (!engine) return nullptr;
-    auto owned = std::unique_ptr<GameObject>(new GameObject(name));
-    GameObject* go = owned.get();
-    go->prefabAsset_ = true;
-    go->scene_ = engine->assetScene();
-    engine->AdoptGameObject(std::move(owned));
-    if (parent) {
-        go->transform_->parent_ = parent;
-        parent->children_.push_back(go->transform_);
-    }
-    return go;
+bool PrefabReader::CheckType(const Json& node, const char* key, bool ok, const std::string& where,
+                             const char* expected) {
+    if (ok) return true;
+    Fail(where + "\"" + key + "\" must be " + expected + ", not " + JsonUtils::Dump(node[key]));
+    return false;
 }
 
-GameObject* PrefabReader::BuildNode(const Json& node, Transform* parent) {
+GameObject* PrefabReader::BuildNode(const Json& node, Transform* parent, const std::string& where, int depth) {
+    if (depth > JsonUtils::kMaxDepth) {
+        Fail(where + "children nested too deep");
+        return nullptr;
+    }
+    for (const char* key : {"prefab", "name", "tag"})
+        if (node.contains(key) && !CheckType(node, key, node[key].is_string(), where, "a string")) return nullptr;
+    if (node.contains("active") && !CheckType(node, "active", node["active"].is_boolean(), where, "true or false"))
+        return nullptr;
+    if (node.contains("layer") && !CheckType(node, "layer", node["layer"].is_number_integer(), where, "a whole number"))
+        return nullptr;
     GameObject* go = nullptr;
-    if (node.contains("prefab") && node["prefab"].is_string()) {
-        Ref<GameObject> nested = PrefabLibrary::Load(node["prefab"].get<std::string>());
+    if (node.contains("prefab")) {
+        const std::string path = node["prefab"].get<std::string>();
+        Ref<GameObject> nested = PrefabLibrary::Load(path);
         if (nested) go = Instantiator::CloneTree(nested.get(), parent, false, true);
         if (!go) {
-            Warn("nested prefab \"" + node["prefab"].get<std::string>() + "\" is missing");
+            Warn("nested prefab \"" + path + "\" is missing");
             return nullptr;
         }
-        if (root_ == nullptr && parent == nullptr) root_ = go;
     } else {
-        go = CreateAssetNode(node.value("name", std::string("GameObject")), parent);
-        if (root_ == nullptr && parent == nullptr) root_ = go;
+        go = GameObject::CreateAsset("GameObject", parent);
     }
-    if (node.contains("name") && node["name"].is_string()) {
+    if (root_ == nullptr && parent == nullptr) root_ = go;
+    if (node.contains("name")) {
         go->name = node["name"].get<std::string>();
-        go->transform_->name = go->name;
+        go->transform()->name = go->name;
     }
-    if (node.contains("active")) go->activeSelf_ = node["active"].is_boolean() ? node["active"].get<bool>() : true;
-    if (node.contains("tag") && node["tag"].is_string()) go->tag = node["tag"].get<std::string>();
-    if (node.contains("layer") && node["layer"].is_number_integer()) go->SetLayer(node["layer"].get<int>());
-    if (node.contains("transform") && node["transform"].is_object()) {
-        const Json& t = node["transform"];
-        std::string type = t.value("type", std::string("Transform"));
-        if (type != "Transform" && typeid(*go->transform_) == typeid(Transform)) {
-            auto created = ComponentRegistry::Instance().Create(type);
-            auto* tt = dynamic_cast<Transform*>(created.get());
-            if (tt) {
-                created.release();
-                go->SwapTransform(std::unique_ptr<Transform>(tt));
-            } else {
-                Warn("transform type \"" + type + "\" is not a transform");
-            }
-        }
-        go->transform_->Deserialize(t, *this);
-    }
+    const std::string here = where + go->name + ": ";
+    if (node.contains("active")) go->SetActive(node["active"].get<bool>());
+    if (node.contains("tag")) go->tag = node["tag"].get<std::string>();
+    if (node.contains("layer")) go->SetLayer(node["layer"].get<int>());
+    if (node.contains("transform") && !ReadTransform(go, node["transform"], here)) return go;
     if (node.contains("components")) ApplyComponents(go, node["components"]);
     if (node.contains("overrides")) ApplyOverrides(go, node["overrides"]);
-    if (node.contains("children") && node["children"].is_array())
+    if (node.contains("children")) {
+        if (!CheckType(node, "children", node["children"].is_array(), here, "a list")) return go;
         for (const Json& child : node["children"]) {
             if (!child.is_object()) {
                 Warn("a child entry is not an object");
                 continue;
             }
-            BuildNode(child, go->transform_);
+            BuildNode(child, go->transform(), where + go->name + "/", depth + 1);
+            if (failed_) return go;
         }
+    }
     return go;
+}
+
+bool PrefabReader::ReadTransform(GameObject* go, const Json& t, const std::string& where) {
+    if (!t.is_object()) {
+        Fail(where + "\"transform\" must be an object, not " + JsonUtils::Dump(t));
+        return false;
+    }
+    std::string type = "Transform";
+    if (t.contains("type")) {
+        if (!CheckType(t, "type", t["type"].is_string(), where + "transform ", "a string")) return false;
+        type = t["type"].get<std::string>();
+    }
+    if (type != "Transform" && typeid(*go->transform()) == typeid(Transform)) {
+        auto created = ComponentRegistry::Instance().Create(type);
+        if (dynamic_cast<Transform*>(created.get()))
+            go->ReplaceTransform(std::unique_ptr<Transform>(static_cast<Transform*>(created.release())));
+        else
+            Warn("transform type \"" + type + "\" is not a transform");
+    }
+    ReadFields(*go->transform(), t);
+    return true;
+}
+
+void PrefabReader::ReadFields(Component& component, const Json& fields) {
+    if (const ComponentFields* declared = ComponentRegistry::Instance().FieldsOf(component))
+        declared->Read(component, fields, *this);
 }
 
 void PrefabReader::ApplyComponents(GameObject* go, const Json& list) {
@@ -114,15 +149,8 @@ void PrefabReader::ApplyComponents(GameObject* go, const Json& list) {
             Warn("component type \"" + c["type"].get<std::string>() + "\" on " + go->name + " is unknown");
             continue;
         }
-        Component* raw = comp.get();
-        raw->gameObject_ = go;
-        raw->name = go->name;
-        go->components_.push_back(std::move(comp));
-        try {
-            raw->Deserialize(c, *this);
-        } catch (const std::exception& e) {
-            Warn("fields of " + c["type"].get<std::string>() + " on " + go->name + " are malformed: " + e.what());
-        }
+        comp->name = go->name;
+        if (Component* raw = go->AddComponent(std::move(comp))) ReadFields(*raw, c);
     }
 }
 
@@ -130,27 +158,24 @@ void PrefabReader::ApplyOverrides(GameObject* go, const Json& list) {
     if (!list.is_array()) return;
     for (const Json& o : list) {
         if (!o.is_object()) continue;
-        std::string path = o.value("path", std::string());
-        Transform* t = path.empty() ? go->transform_ : go->transform_->Find(path);
+        std::string path;
+        if (o.contains("path") && o["path"].is_string()) path = o["path"].get<std::string>();
+        Transform* t = path.empty() ? go->transform() : go->transform()->Find(path);
         if (!t) {
             Warn("override path \"" + path + "\" not found under " + go->name);
             continue;
         }
         GameObject* target = t->gameObject();
-        if (o.contains("active") && o["active"].is_boolean()) target->activeSelf_ = o["active"].get<bool>();
+        if (o.contains("active") && o["active"].is_boolean()) target->SetActive(o["active"].get<bool>());
         if (o.contains("name") && o["name"].is_string()) target->name = o["name"].get<std::string>();
-        if (o.contains("transform") && o["transform"].is_object()) target->transform_->Deserialize(o["transform"], *this);
+        if (o.contains("transform") && o["transform"].is_object()) ReadFields(*target->transform(), o["transform"]);
         if (o.contains("type") && o["type"].is_string()) {
             Component* c = ComponentRegistry::Instance().Find(target, o["type"].get<std::string>());
             if (!c) {
                 Warn("override: no " + o["type"].get<std::string>() + " on " + target->name);
                 continue;
             }
-            try {
-                c->Deserialize(o, *this);
-            } catch (const std::exception& e) {
-                Warn(std::string("override fields are malformed: ") + e.what());
-            }
+            ReadFields(*c, o);
         }
         if (o.contains("components")) ApplyComponents(target, o["components"]);
     }

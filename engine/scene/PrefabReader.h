@@ -23,18 +23,19 @@ class Component;
 //     "components": [ { "type": "Image", "color": "#FFFFFFFF", ... } ],
 //     "children": [ { ... }, { "prefab": "UI/Prefabs/Common/Button", "name": "ok",
 //                              "overrides": [ { "path": "label", "type": "Text", "text": "OK" } ] } ] }
-// Component fields are read by each component's Deserialize. References to
+// Component fields are read as each type declares them (ComponentDecl). References to
 // objects of the same tree are written { "ref": "child/path", "component": "Image" }
 // with the path relative to the prefab's root ("" is the root itself).
 class PrefabReader {
 public:
     // Builds the tree as a prefab asset (no callbacks run; instantiate it to use it).
+    // A malformed tree (a name that is not a string, a bad transform type, nesting
+    // deeper than the JSON depth cap) is logged as one error naming the file and
+    // the field, and gives null. A field value of the wrong type is only warned
+    // about; the field keeps its default.
     static GameObject* BuildAsset(const Json& root, const std::string& source);
     // Builds and instantiates at once (tests, generated layouts).
     static GameObject* BuildLive(const Json& root, Transform* parent, const std::string& source);
-    // One empty node of a prefab asset under `parent` (null: a new root), for
-    // other formats (models) that build their trees in code.
-    static GameObject* CreateAssetNode(const std::string& name, Transform* parent);
 
     Vector2 ReadVector2(const Json& j) const;
     Vector3 ReadVector3(const Json& j) const;
@@ -75,7 +76,13 @@ public:
 
 private:
     explicit PrefabReader(std::string source) : source_(std::move(source)) {}
-    GameObject* BuildNode(const Json& node, Transform* parent);
+    // `where` names the node in errors ("Panel/ok: "); `depth` counts the nesting.
+    GameObject* BuildNode(const Json& node, Transform* parent, const std::string& where, int depth);
+    bool ReadTransform(GameObject* go, const Json& transform, const std::string& where);
+    void ReadFields(Component& component, const Json& fields);
+    // A fault that makes the whole prefab unusable: logged once, the load gives nothing.
+    void Fail(const std::string& message);
+    bool CheckType(const Json& node, const char* key, bool ok, const std::string& where, const char* expected);
     void ApplyComponents(GameObject* go, const Json& list);
     void ApplyOverrides(GameObject* go, const Json& list);
     bool ParseRef(const Json& j, std::string& path, std::string& type) const;
@@ -93,6 +100,7 @@ private:
 
     std::string source_;
     GameObject* root_ = nullptr;
+    bool failed_ = false;
     std::vector<std::function<void()>> fixups_;
 };
 

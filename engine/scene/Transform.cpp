@@ -1,5 +1,7 @@
 #include "engine/scene/Transform.h"
 
+#include "engine/scene/ComponentDecl.h"
+
 #include <algorithm>
 
 #include "engine/scene/GameObject.h"
@@ -76,7 +78,10 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     }
     MarkChanged();
     OnParentChanged();
-    if (go) go->UpdateActiveInHierarchy();
+    if (go) {
+        go->RefreshDestroying();
+        go->UpdateActiveInHierarchy();
+    }
 }
 
 Transform* Transform::root() const {
@@ -247,11 +252,12 @@ void Transform::LookAt(const Transform* target, const Vector3& worldUp) {
     if (target) LookAt(target->position(), worldUp);
 }
 
-void Transform::Deserialize(const Json& f, PrefabReader& reader) {
-    if (f.contains("position")) localPosition_ = reader.ReadVector3(f["position"]);
-    if (f.contains("rotation")) localRotation_ = Quaternion::Euler(reader.ReadVector3(f["rotation"]));
-    if (f.contains("scale")) localScale_ = reader.ReadVector3(f["scale"]);
-    MarkChanged();
+void Transform::Declare(ComponentDecl<Transform>& d) {
+    d.Name("Transform")
+        .Field("position", &Transform::localPosition_)
+        .Field("rotation", &Transform::localRotation_)
+        .Field("scale", &Transform::localScale_)
+        .AfterRead([](Transform& t) { t.MarkChanged(); });
 }
 
 }  // namespace engine

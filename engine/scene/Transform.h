@@ -71,7 +71,8 @@ public:
     void LookAt(const Vector3& worldPosition, const Vector3& worldUp = Vector3::up());
     void LookAt(const Transform* target, const Vector3& worldUp = Vector3::up());
 
-    void Deserialize(const Json& fields, PrefabReader& reader) override;
+    // "position", "rotation" (Euler degrees) and "scale", all local.
+    static void Declare(ComponentDecl<Transform>& d);
 
     // Bumped whenever this transform or one of its parents moves (physics and
     // UI layout read it to know when to resync).
@@ -87,7 +88,6 @@ private:
     friend class Engine;
     friend class GameObject;
     friend class Instantiator;
-    friend class PrefabReader;
     void RemoveChild(Transform* child);
 
     Transform* parent_ = nullptr;

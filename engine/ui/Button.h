@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/scene/ComponentDecl.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiEvent.h"
 
@@ -7,6 +8,7 @@ namespace engine {
 // Raises onClick when clicked while active and interactable.
 class Button : public Selectable, public IPointerClickHandler, public ISubmitHandler {
 public:
+    static void Declare(ComponentDecl<Button>& d) { d.Name("Button").Base<Selectable>(); }
     UiEvent<> onClick;
 
     void OnPointerClick(PointerEventData& eventData) override;

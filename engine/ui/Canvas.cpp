@@ -2,11 +2,11 @@
 
 #include <cmath>
 
+#include "engine/scene/ComponentDecl.h"
 #include "engine/scene/GameObject.h"
 #include "engine/graphics/Screen.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiFields.h"
 #include "engine/ui/UiSystem.h"
 
 namespace engine {
@@ -95,21 +95,21 @@ void Canvas::OnDisable() {
     if (UiSystem* ui = UiSystem::Get()) ui->RemoveCanvas(this);
 }
 
-void Canvas::Deserialize(const Json& f, PrefabReader& reader) {
-    using namespace uifields;
-    Enum(f, "renderMode", renderMode,
-         {{"ScreenSpaceOverlay", RenderMode::ScreenSpaceOverlay},
-          {"ScreenSpaceCamera", RenderMode::ScreenSpaceCamera},
-          {"WorldSpace", RenderMode::WorldSpace}},
-         reader);
-    Float(f, "planeDistance", planeDistance);
-    Bool(f, "overrideSorting", overrideSorting);
-    Bool(f, "pixelPerfect", pixelPerfect);
-    Int(f, "sortingOrder", sortingOrder);
-    Float(f, "referencePixelsPerUnit", referencePixelsPerUnit);
-    String(f, "sortingLayerName", sortingLayerName);
-    if (Has(f, "worldCamera")) reader.ReadRef(f["worldCamera"], worldCamera);
-    if (Has(f, "scaleFactor") && f["scaleFactor"].is_number()) SetScaleFactor(f["scaleFactor"].get<float>());
+void Canvas::Declare(ComponentDecl<Canvas>& d) {
+    static const EnumNames<RenderMode> modes = {{"ScreenSpaceOverlay", RenderMode::ScreenSpaceOverlay},
+                                                {"ScreenSpaceCamera", RenderMode::ScreenSpaceCamera},
+                                                {"WorldSpace", RenderMode::WorldSpace}};
+    d.Name("Canvas")
+        .Base<Behaviour>()
+        .Enum("renderMode", &Canvas::renderMode, modes)
+        .Field("planeDistance", &Canvas::planeDistance)
+        .Field("overrideSorting", &Canvas::overrideSorting)
+        .Field("pixelPerfect", &Canvas::pixelPerfect)
+        .Field("sortingOrder", &Canvas::sortingOrder)
+        .Field("referencePixelsPerUnit", &Canvas::referencePixelsPerUnit)
+        .Field("sortingLayerName", &Canvas::sortingLayerName)
+        .Field("worldCamera", &Canvas::worldCamera)
+        .Property("scaleFactor", &Canvas::scaleFactor, &Canvas::SetScaleFactor);
 }
 
 }  // namespace engine

@@ -50,7 +50,7 @@ public:
     // Lays out every canvas now (also done every frame).
     static void ForceUpdateCanvases();
 
-    void Deserialize(const Json& fields, PrefabReader& reader) override;
+    static void Declare(ComponentDecl<Canvas>& d);
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;

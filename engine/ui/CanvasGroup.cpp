@@ -1,7 +1,7 @@
 #include "engine/ui/CanvasGroup.h"
 
+#include "engine/scene/ComponentDecl.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/UiFields.h"
 
 namespace engine {
 
@@ -48,12 +48,13 @@ bool CanvasGroup::BlocksRaycasts(const Transform* t) {
     return ok;
 }
 
-void CanvasGroup::Deserialize(const Json& f, PrefabReader&) {
-    using namespace uifields;
-    Float(f, "alpha", alpha);
-    Bool(f, "interactable", interactable);
-    Bool(f, "blocksRaycasts", blocksRaycasts);
-    Bool(f, "ignoreParentGroups", ignoreParentGroups);
+void CanvasGroup::Declare(ComponentDecl<CanvasGroup>& d) {
+    d.Name("CanvasGroup")
+        .Base<Behaviour>()
+        .Field("alpha", &CanvasGroup::alpha)
+        .Field("interactable", &CanvasGroup::interactable)
+        .Field("blocksRaycasts", &CanvasGroup::blocksRaycasts)
+        .Field("ignoreParentGroups", &CanvasGroup::ignoreParentGroups);
 }
 
 }  // namespace engine

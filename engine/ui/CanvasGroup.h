@@ -19,7 +19,7 @@ public:
     static bool IsInteractable(const Transform* t);
     static bool BlocksRaycasts(const Transform* t);
 
-    void Deserialize(const Json& fields, PrefabReader& reader) override;
+    static void Declare(ComponentDecl<CanvasGroup>& d);
 };
 
 }  // namespace engine

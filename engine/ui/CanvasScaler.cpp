@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/scene/ComponentDecl.h"
 #include "engine/graphics/Screen.h"
-#include "engine/ui/UiFields.h"
 
 namespace engine {
 
@@ -38,24 +38,23 @@ float CanvasScaler::ComputeScaleFactor() const {
                               Screen::dpi());
 }
 
-void CanvasScaler::Deserialize(const Json& f, PrefabReader& reader) {
-    using namespace uifields;
-    Enum(f, "uiScaleMode", uiScaleMode,
-         {{"ConstantPixelSize", ScaleMode::ConstantPixelSize},
-          {"ScaleWithScreenSize", ScaleMode::ScaleWithScreenSize},
-          {"ConstantPhysicalSize", ScaleMode::ConstantPhysicalSize}},
-         reader);
-    Enum(f, "screenMatchMode", screenMatchMode,
-         {{"MatchWidthOrHeight", ScreenMatchMode::MatchWidthOrHeight},
-          {"Expand", ScreenMatchMode::Expand},
-          {"Shrink", ScreenMatchMode::Shrink}},
-         reader);
-    Float(f, "scaleFactor", scaleFactor);
-    if (Has(f, "referenceResolution")) referenceResolution = reader.ReadVector2(f["referenceResolution"]);
-    Float(f, "matchWidthOrHeight", matchWidthOrHeight);
-    Float(f, "referencePixelsPerUnit", referencePixelsPerUnit);
-    Float(f, "fallbackScreenDPI", fallbackScreenDPI);
-    Float(f, "defaultSpriteDPI", defaultSpriteDPI);
+void CanvasScaler::Declare(ComponentDecl<CanvasScaler>& d) {
+    static const EnumNames<ScaleMode> scaleModes = {{"ConstantPixelSize", ScaleMode::ConstantPixelSize},
+                                                    {"ScaleWithScreenSize", ScaleMode::ScaleWithScreenSize},
+                                                    {"ConstantPhysicalSize", ScaleMode::ConstantPhysicalSize}};
+    static const EnumNames<ScreenMatchMode> matchModes = {{"MatchWidthOrHeight", ScreenMatchMode::MatchWidthOrHeight},
+                                                          {"Expand", ScreenMatchMode::Expand},
+                                                          {"Shrink", ScreenMatchMode::Shrink}};
+    d.Name("CanvasScaler")
+        .Base<Behaviour>()
+        .Enum("uiScaleMode", &CanvasScaler::uiScaleMode, scaleModes)
+        .Enum("screenMatchMode", &CanvasScaler::screenMatchMode, matchModes)
+        .Field("scaleFactor", &CanvasScaler::scaleFactor)
+        .Field("referenceResolution", &CanvasScaler::referenceResolution)
+        .Field("matchWidthOrHeight", &CanvasScaler::matchWidthOrHeight)
+        .Field("referencePixelsPerUnit", &CanvasScaler::referencePixelsPerUnit)
+        .Field("fallbackScreenDPI", &CanvasScaler::fallbackScreenDPI)
+        .Field("defaultSpriteDPI", &CanvasScaler::defaultSpriteDPI);
 }
 
 }  // namespace engine

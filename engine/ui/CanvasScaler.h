@@ -25,7 +25,7 @@ public:
     float ComputeScaleFactor(float screenWidth, float screenHeight, float dpi) const;
     float ComputeScaleFactor() const;
 
-    void Deserialize(const Json& fields, PrefabReader& reader) override;
+    static void Declare(ComponentDecl<CanvasScaler>& d);
 };
 
 }  // namespace engine

@@ -1,8 +1,8 @@
 #include "engine/ui/ContentSizeFitter.h"
 
+#include "engine/scene/ComponentDecl.h"
 #include "engine/ui/LayoutUtility.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiFields.h"
 
 namespace engine {
 
@@ -17,13 +17,13 @@ void ContentSizeFitter::Fit(int axis) {
     if (current != size) rt->SetSizeWithCurrentAnchors(a, size);
 }
 
-void ContentSizeFitter::Deserialize(const Json& f, PrefabReader& reader) {
-    const std::vector<std::pair<const char*, FitMode>> names = {{"Unconstrained", FitMode::Unconstrained},
-                                                                {"MinSize", FitMode::MinSize},
-                                                                {"PreferredSize", FitMode::PreferredSize}};
-    uifields::Enum(f, "horizontalFit", horizontalFit, names, reader);
-    uifields::Enum(f, "verticalFit", verticalFit, names, reader);
-    uifields::Enabled(f, *this);
+void ContentSizeFitter::Declare(ComponentDecl<ContentSizeFitter>& d) {
+    static const EnumNames<FitMode> names = {
+        {"Unconstrained", FitMode::Unconstrained}, {"MinSize", FitMode::MinSize}, {"PreferredSize", FitMode::PreferredSize}};
+    d.Name("ContentSizeFitter")
+        .Enum("horizontalFit", &ContentSizeFitter::horizontalFit, names)
+        .Enum("verticalFit", &ContentSizeFitter::verticalFit, names)
+        .Base<Behaviour>();
 }
 
 }  // namespace engine

@@ -16,7 +16,7 @@ public:
 
     void SetLayoutHorizontal() override { Fit(0); }
     void SetLayoutVertical() override { Fit(1); }
-    void Deserialize(const Json& fields, PrefabReader& reader) override;
+    static void Declare(ComponentDecl<ContentSizeFitter>& d);
 
 private:
     void Fit(int axis);

@@ -1,5 +1,7 @@
 #include "engine/ui/Dropdown.h"
 
+#include "engine/scene/ComponentDecl.h"
+#include "engine/ui/SpriteField.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/core/Log.h"
@@ -9,7 +11,6 @@
 #include "engine/ui/SpriteLibrary.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "engine/ui/UiFields.h"
 
 namespace engine {
 
@@ -112,26 +113,38 @@ void Dropdown::OnDisable() {
     Selectable::OnDisable();
 }
 
-void Dropdown::Deserialize(const Json& f, PrefabReader& reader) {
-    Selectable::Deserialize(f, reader);
-    using namespace uifields;
-    if (Has(f, "captionText")) reader.ReadRef(f["captionText"], captionText);
-    if (Has(f, "captionImage")) reader.ReadRef(f["captionImage"], captionImage);
-    if (Has(f, "template")) reader.ReadRef(f["template"], templateRect);
-    if (Has(f, "options") && f["options"].is_array()) {
-        options.clear();
-        for (const Json& o : f["options"]) {
-            if (o.is_string()) {
-                options.push_back({o.get<std::string>(), nullptr});
-            } else if (o.is_object()) {
-                OptionData d;
-                String(o, "text", d.text);
-                if (Has(o, "image") && o["image"].is_string()) d.image = SpriteLibrary::Load(o["image"].get<std::string>());
-                options.push_back(d);
-            }
-        }
-    }
-    Int(f, "value", value_);
+void Dropdown::Declare(ComponentDecl<Dropdown>& d) {
+    d.Name("Dropdown")
+        .Base<Selectable>()
+        .Field("captionText", &Dropdown::captionText)
+        .Field("captionImage", &Dropdown::captionImage)
+        .Field("template", &Dropdown::templateRect)
+        // Each option is its text or {"text": .., "image": sprite path}.
+        .Custom(
+            "options",
+            [](Dropdown& dd, const Json& list, PrefabReader& reader) {
+                if (!list.is_array()) return false;
+                dd.options.clear();
+                for (const Json& o : list) {
+                    OptionData option;
+                    if (o.is_string()) {
+                        option.text = o.get<std::string>();
+                    } else if (o.is_object()) {
+                        if (o.contains("text")) FieldCodec<std::string>::Read(o["text"], option.text, reader);
+                        if (o.contains("image")) FieldCodec<std::shared_ptr<Sprite>>::Read(o["image"], option.image, reader);
+                    } else {
+                        continue;
+                    }
+                    dd.options.push_back(option);
+                }
+                return true;
+            },
+            [](const Dropdown& dd, const FieldText&) {
+                std::vector<std::string> texts;
+                for (const OptionData& o : dd.options) texts.push_back(FieldText::Quoted(o.text));
+                return FieldText::List(texts);
+            })
+        .Field("value", &Dropdown::value_);
 }
 
 }  // namespace engine

@@ -46,7 +46,7 @@ public:
     void OnEnable() override;
     void Start() override;
     void OnDisable() override;
-    void Deserialize(const Json& fields, PrefabReader& reader) override;
+    static void Declare(ComponentDecl<Dropdown>& d);
 
 private:
     void Set(int v, bool notify);

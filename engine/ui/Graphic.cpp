@@ -1,5 +1,6 @@
 #include "engine/ui/Graphic.h"
 
+#include "engine/scene/ComponentDecl.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/BaseMeshEffect.h"
@@ -10,7 +11,6 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
-#include "engine/ui/UiFields.h"
 #include "engine/ui/UiSystem.h"
 
 namespace engine {
@@ -146,11 +146,8 @@ bool Graphic::TickFade() {
     return fade_.active;
 }
 
-void Graphic::Deserialize(const Json& f, PrefabReader& reader) {
-    using namespace uifields;
-    if (Has(f, "color")) color = reader.ReadColor(f["color"]);
-    Bool(f, "raycastTarget", raycastTarget);
-    Enabled(f, *this);
+void Graphic::Declare(ComponentDecl<Graphic>& d) {
+    d.Field("color", &Graphic::color).Field("raycastTarget", &Graphic::raycastTarget).Base<Behaviour>();
 }
 
 }  // namespace engine

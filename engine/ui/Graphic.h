@@ -55,7 +55,7 @@ public:
     virtual void SetNativeSize() {}
 
     void Awake() override;
-    void Deserialize(const Json& fields, PrefabReader& reader) override;
+    static void Declare(ComponentDecl<Graphic>& d);
 
 protected:
     virtual void OnPopulateMesh(VertexHelper& vh) const;

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "engine/scene/ComponentDecl.h"
 #include "engine/graphics/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/math/Plane.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransformUtility.h"
-#include "engine/ui/UiFields.h"
 #include "engine/ui/UiSystem.h"
 
 namespace engine {
@@ -110,9 +110,8 @@ void GraphicRaycaster::RaycastAll(const Vector2& sp, std::vector<RaycastResult>&
     });
 }
 
-void GraphicRaycaster::Deserialize(const Json& f, PrefabReader&) {
-    uifields::Bool(f, "ignoreReversedGraphics", ignoreReversedGraphics);
-    uifields::Enabled(f, *this);
+void GraphicRaycaster::Declare(ComponentDecl<GraphicRaycaster>& d) {
+    d.Name("GraphicRaycaster").Field("ignoreReversedGraphics", &GraphicRaycaster::ignoreReversedGraphics).Base<Behaviour>();
 }
 
 }  // namespace engine

@@ -25,7 +25,7 @@ public:
     // Every hit under a screen point over all canvases, top-most first.
     static void RaycastAll(const Vector2& screenPoint, std::vector<RaycastResult>& results);
 
-    void Deserialize(const Json& fields, PrefabReader& reader) override;
+    static void Declare(ComponentDecl<GraphicRaycaster>& d);
 };
 
 }  // namespace engine

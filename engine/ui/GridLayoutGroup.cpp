@@ -4,8 +4,8 @@
 #include <climits>
 #include <cmath>
 
+#include "engine/scene/ComponentDecl.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiFields.h"
 
 namespace engine {
 
@@ -108,21 +108,23 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
     }
 }
 
-void GridLayoutGroup::Deserialize(const Json& f, PrefabReader& reader) {
-    LayoutGroup::Deserialize(f, reader);
-    using namespace uifields;
-    if (Has(f, "cellSize")) cellSize = reader.ReadVector2(f["cellSize"]);
-    if (Has(f, "spacing")) spacing = reader.ReadVector2(f["spacing"]);
-    Enum(f, "startCorner", startCorner,
-         {{"UpperLeft", Corner::UpperLeft}, {"UpperRight", Corner::UpperRight}, {"LowerLeft", Corner::LowerLeft},
-          {"LowerRight", Corner::LowerRight}},
-         reader);
-    Enum(f, "startAxis", startAxis, {{"Horizontal", Axis::Horizontal}, {"Vertical", Axis::Vertical}}, reader);
-    Enum(f, "constraint", constraint,
-         {{"Flexible", Constraint::Flexible}, {"FixedColumnCount", Constraint::FixedColumnCount},
-          {"FixedRowCount", Constraint::FixedRowCount}},
-         reader);
-    Int(f, "constraintCount", constraintCount);
+void GridLayoutGroup::Declare(ComponentDecl<GridLayoutGroup>& d) {
+    static const EnumNames<Corner> corners = {{"UpperLeft", Corner::UpperLeft},
+                                              {"UpperRight", Corner::UpperRight},
+                                              {"LowerLeft", Corner::LowerLeft},
+                                              {"LowerRight", Corner::LowerRight}};
+    static const EnumNames<Axis> axes = {{"Horizontal", Axis::Horizontal}, {"Vertical", Axis::Vertical}};
+    static const EnumNames<Constraint> constraints = {{"Flexible", Constraint::Flexible},
+                                                      {"FixedColumnCount", Constraint::FixedColumnCount},
+                                                      {"FixedRowCount", Constraint::FixedRowCount}};
+    d.Name("GridLayoutGroup")
+        .Base<LayoutGroup>()
+        .Field("cellSize", &GridLayoutGroup::cellSize)
+        .Field("spacing", &GridLayoutGroup::spacing)
+        .Enum("startCorner", &GridLayoutGroup::startCorner, corners)
+        .Enum("startAxis", &GridLayoutGroup::startAxis, axes)
+        .Enum("constraint", &GridLayoutGroup::constraint, constraints)
+        .Field("constraintCount", &GridLayoutGroup::constraintCount);
 }
 
 }  // namespace engine

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/scene/ComponentDecl.h"
 #include "engine/ui/LayoutUtility.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiFields.h"
 
 namespace engine {
 
@@ -108,15 +108,15 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
     }
 }
 
-void HorizontalOrVerticalLayoutGroup::Deserialize(const Json& f, PrefabReader& reader) {
-    LayoutGroup::Deserialize(f, reader);
-    using namespace uifields;
-    Float(f, "spacing", spacing);
-    Bool(f, "childForceExpandWidth", childForceExpandWidth);
-    Bool(f, "childForceExpandHeight", childForceExpandHeight);
-    Bool(f, "childControlWidth", childControlWidth);
-    Bool(f, "childControlHeight", childControlHeight);
-    Bool(f, "reverseArrangement", reverseArrangement);
+void HorizontalOrVerticalLayoutGroup::Declare(ComponentDecl<HorizontalOrVerticalLayoutGroup>& d) {
+    using G = HorizontalOrVerticalLayoutGroup;
+    d.Base<LayoutGroup>()
+        .Field("spacing", &G::spacing)
+        .Field("childForceExpandWidth", &G::childForceExpandWidth)
+        .Field("childForceExpandHeight", &G::childForceExpandHeight)
+        .Field("childControlWidth", &G::childControlWidth)
+        .Field("childControlHeight", &G::childControlHeight)
+        .Field("reverseArrangement", &G::reverseArrangement);
 }
 
 }  // namespace engine

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/scene/ComponentDecl.h"
 #include "engine/ui/LayoutGroup.h"
 
 namespace engine {
@@ -15,7 +16,7 @@ public:
     bool childControlHeight = true;
     bool reverseArrangement = false;
 
-    void Deserialize(const Json& fields, PrefabReader& reader) override;
+    static void Declare(ComponentDecl<HorizontalOrVerticalLayoutGroup>& d);
 
 protected:
     void CalcAlongAxis(int axis, bool isVertical);
@@ -28,6 +29,7 @@ private:
 
 class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
 public:
+    static void Declare(ComponentDecl<HorizontalLayoutGroup>& d) { d.Name("HorizontalLayoutGroup").Base<HorizontalOrVerticalLayoutGroup>(); }
     void CalculateLayoutInputHorizontal() override {
         LayoutGroup::CalculateLayoutInputHorizontal();
         CalcAlongAxis(0, false);
@@ -39,6 +41,7 @@ public:
 
 class VerticalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
 public:
+    static void Declare(ComponentDecl<VerticalLayoutGroup>& d) { d.Name("VerticalLayoutGroup").Base<HorizontalOrVerticalLayoutGroup>(); }
     void CalculateLayoutInputHorizontal() override {
         LayoutGroup::CalculateLayoutInputHorizontal();
         CalcAlongAxis(0, true);

@@ -4,11 +4,12 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/scene/ComponentDecl.h"
+#include "engine/ui/SpriteField.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SpriteLibrary.h"
-#include "engine/ui/UiFields.h"
 
 namespace engine {
 
@@ -215,28 +216,26 @@ void Image::PopulateFilled(VertexHelper& vh, const Rect& r) const {
         vh.AddTriangle(base, base + 1 + static_cast<int>(i), base + 2 + static_cast<int>(i));
 }
 
-void Image::Deserialize(const Json& f, PrefabReader& reader) {
-    Graphic::Deserialize(f, reader);
-    using namespace uifields;
-    if (Has(f, "sprite") && f["sprite"].is_string()) sprite = SpriteLibrary::Load(f["sprite"].get<std::string>());
+void Image::Declare(ComponentDecl<Image>& d) {
+    static const EnumNames<Type> types = {
+        {"Simple", Type::Simple}, {"Sliced", Type::Sliced}, {"Tiled", Type::Tiled}, {"Filled", Type::Filled}};
+    static const EnumNames<FillMethod> methods = {{"Horizontal", FillMethod::Horizontal},
+                                                  {"Vertical", FillMethod::Vertical},
+                                                  {"Radial90", FillMethod::Radial90},
+                                                  {"Radial180", FillMethod::Radial180},
+                                                  {"Radial360", FillMethod::Radial360}};
     // "type" names the component in prefabs, so the image type is "imageType".
-    Enum(f, "imageType", type,
-         {{"Simple", Type::Simple}, {"Sliced", Type::Sliced}, {"Tiled", Type::Tiled}, {"Filled", Type::Filled}},
-         reader);
-    Enum(f, "fillMethod", fillMethod,
-         {{"Horizontal", FillMethod::Horizontal},
-          {"Vertical", FillMethod::Vertical},
-          {"Radial90", FillMethod::Radial90},
-          {"Radial180", FillMethod::Radial180},
-          {"Radial360", FillMethod::Radial360}},
-         reader);
-    Float(f, "fillAmount", fillAmount);
-    fillAmount = Mathf::Clamp01(fillAmount);
-    Bool(f, "fillClockwise", fillClockwise);
-    Int(f, "fillOrigin", fillOrigin);
-    Bool(f, "preserveAspect", preserveAspect);
-    Bool(f, "fillCenter", fillCenter);
-    Float(f, "pixelsPerUnitMultiplier", pixelsPerUnitMultiplier);
+    d.Name("Image")
+        .Base<Graphic>()
+        .Field("sprite", &Image::sprite)
+        .Enum("imageType", &Image::type, types)
+        .Enum("fillMethod", &Image::fillMethod, methods)
+        .Property("fillAmount", [](const Image& i) { return i.fillAmount; }, &Image::SetFillAmount)
+        .Field("fillClockwise", &Image::fillClockwise)
+        .Field("fillOrigin", &Image::fillOrigin)
+        .Field("preserveAspect", &Image::preserveAspect)
+        .Field("fillCenter", &Image::fillCenter)
+        .Field("pixelsPerUnitMultiplier", &Image::pixelsPerUnitMultiplier);
 }
 
 }  // namespace engine

@@ -43,7 +43,7 @@ public:
     float preferredWidth() const override;
     float preferredHeight() const override;
 
-    void Deserialize(const Json& fields, PrefabReader& reader) override;
+    static void Declare(ComponentDecl<Image>& d);
 
 protected:
     void OnPopulateMesh(VertexHelper& vh) const override;

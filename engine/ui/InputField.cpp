@@ -1,12 +1,12 @@
 #include "engine/ui/InputField.h"
 
+#include "engine/scene/ComponentDecl.h"
 #include "engine/scene/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextGenerator.h"
-#include "engine/ui/UiFields.h"
 
 namespace engine {
 
@@ -145,33 +145,29 @@ void InputField::OnEnable() {
     UpdateLabel();
 }
 
-void InputField::Deserialize(const Json& f, PrefabReader& reader) {
-    Selectable::Deserialize(f, reader);
-    using namespace uifields;
-    if (Has(f, "textComponent")) reader.ReadRef(f["textComponent"], textComponent);
-    if (Has(f, "placeholder")) reader.ReadRef(f["placeholder"], placeholder);
-    Int(f, "characterLimit", characterLimit);
-    Enum(f, "contentType", contentType,
-         {{"Standard", ContentType::Standard},
-          {"Autocorrected", ContentType::Autocorrected},
-          {"IntegerNumber", ContentType::IntegerNumber},
-          {"DecimalNumber", ContentType::DecimalNumber},
-          {"Alphanumeric", ContentType::Alphanumeric},
-          {"Name", ContentType::Name},
-          {"EmailAddress", ContentType::EmailAddress},
-          {"Password", ContentType::Password},
-          {"Pin", ContentType::Pin},
-          {"Custom", ContentType::Custom}},
-         reader);
-    Enum(f, "lineType", lineType,
-         {{"SingleLine", LineType::SingleLine},
-          {"MultiLineSubmit", LineType::MultiLineSubmit},
-          {"MultiLineNewline", LineType::MultiLineNewline}},
-         reader);
-    Bool(f, "readOnly", readOnly);
-    std::string t;
-    String(f, "text", t);
-    if (Has(f, "text")) text_ = t;
+void InputField::Declare(ComponentDecl<InputField>& d) {
+    static const EnumNames<ContentType> contentTypes = {{"Standard", ContentType::Standard},
+                                                        {"Autocorrected", ContentType::Autocorrected},
+                                                        {"IntegerNumber", ContentType::IntegerNumber},
+                                                        {"DecimalNumber", ContentType::DecimalNumber},
+                                                        {"Alphanumeric", ContentType::Alphanumeric},
+                                                        {"Name", ContentType::Name},
+                                                        {"EmailAddress", ContentType::EmailAddress},
+                                                        {"Password", ContentType::Password},
+                                                        {"Pin", ContentType::Pin},
+                                                        {"Custom", ContentType::Custom}};
+    static const EnumNames<LineType> lineTypes = {{"SingleLine", LineType::SingleLine},
+                                                  {"MultiLineSubmit", LineType::MultiLineSubmit},
+                                                  {"MultiLineNewline", LineType::MultiLineNewline}};
+    d.Name("InputField")
+        .Base<Selectable>()
+        .Field("textComponent", &InputField::textComponent)
+        .Field("placeholder", &InputField::placeholder)
+        .Field("characterLimit", &InputField::characterLimit)
+        .Enum("contentType", &InputField::contentType, contentTypes)
+        .Enum("lineType", &InputField::lineType, lineTypes)
+        .Field("readOnly", &InputField::readOnly)
+        .Field("text", &InputField::text_);
 }
 
 }  // namespace engine

@@ -46,7 +46,7 @@ public:
     void OnSubmit(BaseEventData& eventData) override;
     void OnDeselect(BaseEventData& eventData) override;
     void OnEnable() override;
-    void Deserialize(const Json& fields, PrefabReader& reader) override;
+    static void Declare(ComponentDecl<InputField>& d);
 
 private:
     void Set(const std::string& value, bool notify);

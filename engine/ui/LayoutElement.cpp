@@ -1,20 +1,20 @@
 #include "engine/ui/LayoutElement.h"
 
-#include "engine/ui/UiFields.h"
+#include "engine/scene/ComponentDecl.h"
 
 namespace engine {
 
-void LayoutElement::Deserialize(const Json& f, PrefabReader&) {
-    using namespace uifields;
-    Bool(f, "ignoreLayout", ignore);
-    Float(f, "minWidth", minWidthValue);
-    Float(f, "minHeight", minHeightValue);
-    Float(f, "preferredWidth", preferredWidthValue);
-    Float(f, "preferredHeight", preferredHeightValue);
-    Float(f, "flexibleWidth", flexibleWidthValue);
-    Float(f, "flexibleHeight", flexibleHeightValue);
-    Int(f, "layoutPriority", priority);
-    Enabled(f, *this);
+void LayoutElement::Declare(ComponentDecl<LayoutElement>& d) {
+    d.Name("LayoutElement")
+        .Field("ignoreLayout", &LayoutElement::ignore)
+        .Field("minWidth", &LayoutElement::minWidthValue)
+        .Field("minHeight", &LayoutElement::minHeightValue)
+        .Field("preferredWidth", &LayoutElement::preferredWidthValue)
+        .Field("preferredHeight", &LayoutElement::preferredHeightValue)
+        .Field("flexibleWidth", &LayoutElement::flexibleWidthValue)
+        .Field("flexibleHeight", &LayoutElement::flexibleHeightValue)
+        .Field("layoutPriority", &LayoutElement::priority)
+        .Base<Behaviour>();
 }
 
 }  // namespace engine

@@ -26,7 +26,7 @@ public:
     float flexibleHeight() const override { return flexibleHeightValue; }
     int layoutPriority() const override { return priority; }
 
-    void Deserialize(const Json& fields, PrefabReader& reader) override;
+    static void Declare(ComponentDecl<LayoutElement>& d);
 };
 
 }  // namespace engine

@@ -1,9 +1,9 @@
 #include "engine/ui/LayoutGroup.h"
 
+#include "engine/scene/ComponentDecl.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/LayoutInterfaces.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiFields.h"
 
 namespace engine {
 
@@ -52,23 +52,28 @@ void LayoutGroup::SetChildAlongAxis(RectTransform* child, int axis, float pos) {
     SetChildAlongAxis(child, axis, pos, child->sizeDelta()[axis]);
 }
 
-void LayoutGroup::Deserialize(const Json& f, PrefabReader& reader) {
-    using namespace uifields;
-    if (Has(f, "padding")) {
-        const Json& p = f["padding"];
-        if (p.is_array()) {
-            // [left, right, top, bottom]
-            const Vector4 v = reader.ReadVector4(p);
-            padding = RectOffset{int(v.x), int(v.y), int(v.z), int(v.w)};
-        } else if (p.is_object()) {
-            Int(p, "left", padding.left);
-            Int(p, "right", padding.right);
-            Int(p, "top", padding.top);
-            Int(p, "bottom", padding.bottom);
-        }
-    }
-    Enum(f, "childAlignment", childAlignment, TextAnchorNames(), reader);
-    Enabled(f, *this);
+void LayoutGroup::Declare(ComponentDecl<LayoutGroup>& d) {
+    d.Custom(
+         "padding",
+         [](LayoutGroup& g, const Json& p, PrefabReader& reader) {
+             if (p.is_array()) {
+                 // [left, right, top, bottom]
+                 const Vector4 v = reader.ReadVector4(p);
+                 g.padding = RectOffset{int(v.x), int(v.y), int(v.z), int(v.w)};
+                 return true;
+             }
+             if (!p.is_object()) return false;
+             for (auto [key, side] : {std::pair{"left", &RectOffset::left}, std::pair{"right", &RectOffset::right},
+                                      std::pair{"top", &RectOffset::top}, std::pair{"bottom", &RectOffset::bottom}})
+                 if (p.contains(key) && p[key].is_number()) g.padding.*side = static_cast<int>(p[key].get<double>());
+             return true;
+         },
+         [](const LayoutGroup& g, const FieldText&) {
+             const RectOffset& p = g.padding;
+             return FieldText::Tuple({float(p.left), float(p.right), float(p.top), float(p.bottom)});
+         })
+        .Enum("childAlignment", &LayoutGroup::childAlignment, TextAnchorNames())
+        .Base<Behaviour>();
 }
 
 }  // namespace engine

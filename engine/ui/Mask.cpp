@@ -1,9 +1,9 @@
 #include "engine/ui/Mask.h"
 
+#include "engine/scene/ComponentDecl.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
-#include "engine/ui/UiFields.h"
 
 namespace engine {
 
@@ -14,9 +14,8 @@ bool Mask::IsRaycastLocationValid(const Vector2& sp, const Camera* cam) const {
     return RectTransformUtility::RectangleContainsScreenPoint(rectTransform(), sp, cam);
 }
 
-void Mask::Deserialize(const Json& f, PrefabReader&) {
-    uifields::Bool(f, "showMaskGraphic", showMaskGraphic);
-    uifields::Enabled(f, *this);
+void Mask::Declare(ComponentDecl<Mask>& d) {
+    d.Name("Mask").Field("showMaskGraphic", &Mask::showMaskGraphic).Base<Behaviour>();
 }
 
 }  // namespace engine

@@ -15,7 +15,7 @@ public:
 
     RectTransform* rectTransform() const;
     bool IsRaycastLocationValid(const Vector2& screenPoint, const Camera* eventCamera) const override;
-    void Deserialize(const Json& fields, PrefabReader& reader) override;
+    static void Declare(ComponentDecl<Mask>& d);
 };
 
 }  // namespace engine

@@ -1,8 +1,8 @@
 #include "engine/ui/RawImage.h"
 
+#include "engine/scene/ComponentDecl.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SpriteLibrary.h"
-#include "engine/ui/UiFields.h"
 
 namespace engine {
 
@@ -20,22 +20,22 @@ void RawImage::SetNativeSize() {
     rt->SetSizeDelta(Vector2(texture->width() * uvRect.width, texture->height() * uvRect.height));
 }
 
-void RawImage::Deserialize(const Json& f, PrefabReader& reader) {
-    Graphic::Deserialize(f, reader);
-    using namespace uifields;
-    if (Has(f, "texture") && f["texture"].is_string()) {
-        texture = SpriteLibrary::LoadTexture(f["texture"].get<std::string>());
-        if (!texture) reader.Warn("texture \"" + f["texture"].get<std::string>() + "\" not found");
-    }
-    if (Has(f, "uvRect")) {
-        const Vector4 v = reader.ReadVector4(f["uvRect"]);
-        uvRect = Rect(v.x, v.y, v.z, v.w);
-    }
-    if (Has(f, "wrapMode") && texture && f["wrapMode"].is_string()) {
-        const std::string w = f["wrapMode"].get<std::string>();
-        texture->wrapMode = w == "Repeat" ? TextureWrapMode::Repeat : w == "Mirror" ? TextureWrapMode::Mirror
-                                                                                     : TextureWrapMode::Clamp;
-    }
+void RawImage::Declare(ComponentDecl<RawImage>& d) {
+    // The texture's own "wrapMode" (after "texture"): Clamp, Repeat or Mirror.
+    static const EnumNames<TextureWrapMode> wrapModes = {
+        {"Clamp", TextureWrapMode::Clamp}, {"Repeat", TextureWrapMode::Repeat}, {"Mirror", TextureWrapMode::Mirror}};
+    d.Name("RawImage")
+        .Base<Graphic>()
+        .Asset("texture", &RawImage::texture, [](const std::string& path) { return SpriteLibrary::LoadTexture(path); })
+        .Field("uvRect", &RawImage::uvRect)
+        .Custom("wrapMode", [](RawImage& r, const Json& j, PrefabReader&) {
+            if (!j.is_string()) return false;
+            if (!r.texture) return true;
+            TextureWrapMode mode = TextureWrapMode::Clamp;  // unknown names clamp
+            EnumCodec<TextureWrapMode>::Read(j, mode, wrapModes);
+            r.texture->wrapMode = mode;
+            return true;
+        });
 }
 
 }  // namespace engine

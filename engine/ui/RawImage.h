@@ -15,7 +15,7 @@ public:
     Rect uvRect{0.0f, 0.0f, 1.0f, 1.0f};
 
     void SetNativeSize() override;
-    void Deserialize(const Json& fields, PrefabReader& reader) override;
+    static void Declare(ComponentDecl<RawImage>& d);
 
 protected:
     void OnPopulateMesh(VertexHelper& vh) const override;

@@ -1,9 +1,9 @@
 #include "engine/ui/RectMask2D.h"
 
+#include "engine/scene/ComponentDecl.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
-#include "engine/ui/UiFields.h"
 
 namespace engine {
 
@@ -19,11 +19,8 @@ bool RectMask2D::IsRaycastLocationValid(const Vector2& sp, const Camera* cam) co
            local.y <= r.yMax() - padding.w;
 }
 
-void RectMask2D::Deserialize(const Json& f, PrefabReader& reader) {
-    using namespace uifields;
-    if (Has(f, "padding")) padding = reader.ReadVector4(f["padding"]);
-    if (Has(f, "softness")) softness = reader.ReadVector2(f["softness"]);
-    Enabled(f, *this);
+void RectMask2D::Declare(ComponentDecl<RectMask2D>& d) {
+    d.Name("RectMask2D").Field("padding", &RectMask2D::padding).Field("softness", &RectMask2D::softness).Base<Behaviour>();
 }
 
 }  // namespace engine

@@ -16,7 +16,7 @@ public:
 
     RectTransform* rectTransform() const;
     bool IsRaycastLocationValid(const Vector2& screenPoint, const Camera* eventCamera) const override;
-    void Deserialize(const Json& fields, PrefabReader& reader) override;
+    static void Declare(ComponentDecl<RectMask2D>& d);
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/ui/RectTransform.h"
 
+#include "engine/scene/ComponentDecl.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/PrefabReader.h"
 #include "engine/ui/Canvas.h"
@@ -199,27 +200,38 @@ void RectTransform::SetDrivenRoot(const Vector2& size, const Vector3& localPos, 
         ApplyLocalPosition();
 }
 
-void RectTransform::Deserialize(const Json& f, PrefabReader& reader) {
-    Transform::Deserialize(f, reader);
-    if (f.contains("anchorMin")) anchorMin_ = reader.ReadVector2(f["anchorMin"]);
-    if (f.contains("anchorMax")) anchorMax_ = reader.ReadVector2(f["anchorMax"]);
-    if (f.contains("pivot")) pivot_ = reader.ReadVector2(f["pivot"]);
-    if (f.contains("sizeDelta")) sizeDelta_ = reader.ReadVector2(f["sizeDelta"]);
-    if (f.contains("size")) sizeDelta_ = reader.ReadVector2(f["size"]);
-    if (f.contains("anchoredPosition")) {
-        anchoredPosition_ = reader.ReadVector2(f["anchoredPosition"]);
-    } else if (f.contains("position")) {
-        const Vector3 p = reader.ReadVector3(f["position"]);
-        anchoredPosition_ = Vector2(p.x, p.y);
-    }
-    if (f.contains("position")) anchoredZ_ = reader.ReadVector3(f["position"]).z;
-    if (f.contains("offsetMin") || f.contains("offsetMax")) {
-        const Vector2 omin = f.contains("offsetMin") ? reader.ReadVector2(f["offsetMin"]) : offsetMin();
-        const Vector2 omax = f.contains("offsetMax") ? reader.ReadVector2(f["offsetMax"]) : offsetMax();
-        sizeDelta_ = omax - omin;
-        anchoredPosition_ = omin + Vector2(sizeDelta_.x * pivot_.x, sizeDelta_.y * pivot_.y);
-    }
-    Relayout();
+void RectTransform::Declare(ComponentDecl<RectTransform>& d) {
+    // Offsets move the edges: each keeps the other edge where it is.
+    auto setOffset = [](bool min) {
+        return [min](RectTransform& r, const Json& j, PrefabReader& reader) {
+            if (!FieldText::IsVectorJson(j)) return false;
+            const Vector2 omin = min ? reader.ReadVector2(j) : r.offsetMin();
+            const Vector2 omax = min ? r.offsetMax() : reader.ReadVector2(j);
+            r.sizeDelta_ = omax - omin;
+            r.anchoredPosition_ = omin + Vector2(r.sizeDelta_.x * r.pivot_.x, r.sizeDelta_.y * r.pivot_.y);
+            return true;
+        };
+    };
+    d.Name("RectTransform")
+        .Base<Transform>()
+        .Field("anchorMin", &RectTransform::anchorMin_)
+        .Field("anchorMax", &RectTransform::anchorMax_)
+        .Field("pivot", &RectTransform::pivot_)
+        .Field("sizeDelta", &RectTransform::sizeDelta_)
+        .Alias("size", "sizeDelta")
+        // "position" places the rectangle too (x, y anchored, z as is); "anchoredPosition" wins over it.
+        .Custom("position",
+                [](RectTransform& r, const Json& j, PrefabReader& reader) {
+                    if (!FieldText::IsVectorJson(j)) return false;
+                    const Vector3 p = reader.ReadVector3(j);
+                    r.anchoredPosition_ = Vector2(p.x, p.y);
+                    r.anchoredZ_ = p.z;
+                    return true;
+                })
+        .Field("anchoredPosition", &RectTransform::anchoredPosition_)
+        .Custom("offsetMin", setOffset(true))
+        .Custom("offsetMax", setOffset(false))
+        .AfterRead([](RectTransform& r) { r.Relayout(); });
 }
 
 }  // namespace engine

@@ -70,7 +70,7 @@ public:
     // Lays the local positions of this rectangle and everything below it out again.
     void Relayout();
 
-    void Deserialize(const Json& fields, PrefabReader& reader) override;
+    static void Declare(ComponentDecl<RectTransform>& d);
 
 protected:
     void OnTransformChanged() override;

@@ -2,7 +2,7 @@
 
 #include "engine/graphics/Screen.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiFields.h"
+#include "engine/scene/ComponentDecl.h"
 
 namespace engine {
 
@@ -20,6 +20,6 @@ void SafeAreaFitter::Apply() {
     }
 }
 
-void SafeAreaFitter::Deserialize(const Json& f, PrefabReader&) { uifields::Enabled(f, *this); }
+void SafeAreaFitter::Declare(ComponentDecl<SafeAreaFitter>& d) { d.Name("SafeAreaFitter").Base<Behaviour>(); }
 
 }  // namespace engine

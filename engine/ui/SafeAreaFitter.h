@@ -13,7 +13,7 @@ public:
     void OnEnable() override { Apply(); }
     void SetLayoutHorizontal() override { Apply(); }
     void SetLayoutVertical() override {}
-    void Deserialize(const Json& fields, PrefabReader& reader) override;
+    static void Declare(ComponentDecl<SafeAreaFitter>& d);
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/scene/ComponentDecl.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Canvas.h"
@@ -11,7 +12,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Scrollbar.h"
-#include "engine/ui/UiFields.h"
 
 namespace engine {
 
@@ -276,24 +276,23 @@ void ScrollRect::OnDisable() {
     velocity_ = Vector2::zero();
 }
 
-void ScrollRect::Deserialize(const Json& f, PrefabReader& reader) {
-    using namespace uifields;
-    if (Has(f, "content")) reader.ReadRef(f["content"], content);
-    if (Has(f, "viewport")) reader.ReadRef(f["viewport"], viewport);
-    Bool(f, "horizontal", horizontal);
-    Bool(f, "vertical", vertical);
-    Enum(f, "movementType", movementType,
-         {{"Unrestricted", MovementType::Unrestricted},
-          {"Elastic", MovementType::Elastic},
-          {"Clamped", MovementType::Clamped}},
-         reader);
-    Float(f, "elasticity", elasticity);
-    Bool(f, "inertia", inertia);
-    Float(f, "decelerationRate", decelerationRate);
-    Float(f, "scrollSensitivity", scrollSensitivity);
-    if (Has(f, "horizontalScrollbar")) reader.ReadRef(f["horizontalScrollbar"], horizontalScrollbar);
-    if (Has(f, "verticalScrollbar")) reader.ReadRef(f["verticalScrollbar"], verticalScrollbar);
-    Enabled(f, *this);
+void ScrollRect::Declare(ComponentDecl<ScrollRect>& d) {
+    static const EnumNames<MovementType> movements = {{"Unrestricted", MovementType::Unrestricted},
+                                                      {"Elastic", MovementType::Elastic},
+                                                      {"Clamped", MovementType::Clamped}};
+    d.Name("ScrollRect")
+        .Field("content", &ScrollRect::content)
+        .Field("viewport", &ScrollRect::viewport)
+        .Field("horizontal", &ScrollRect::horizontal)
+        .Field("vertical", &ScrollRect::vertical)
+        .Enum("movementType", &ScrollRect::movementType, movements)
+        .Field("elasticity", &ScrollRect::elasticity)
+        .Field("inertia", &ScrollRect::inertia)
+        .Field("decelerationRate", &ScrollRect::decelerationRate)
+        .Field("scrollSensitivity", &ScrollRect::scrollSensitivity)
+        .Field("horizontalScrollbar", &ScrollRect::horizontalScrollbar)
+        .Field("verticalScrollbar", &ScrollRect::verticalScrollbar)
+        .Base<Behaviour>();
 }
 
 }  // namespace engine

@@ -62,7 +62,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void LateUpdate() override;
-    void Deserialize(const Json& fields, PrefabReader& reader) override;
+    static void Declare(ComponentDecl<ScrollRect>& d);
 
 private:
     RectTransform* viewRect() const;

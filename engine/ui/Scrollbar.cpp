@@ -2,12 +2,12 @@
 
 #include <cmath>
 
+#include "engine/scene/ComponentDecl.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
-#include "engine/ui/UiFields.h"
 
 namespace engine {
 
@@ -78,14 +78,14 @@ void Scrollbar::OnEnable() {
     UpdateVisuals();
 }
 
-void Scrollbar::Deserialize(const Json& f, PrefabReader& reader) {
-    Selectable::Deserialize(f, reader);
-    using namespace uifields;
-    if (Has(f, "handleRect")) reader.ReadRef(f["handleRect"], handleRect);
-    ReadSlideDirection(f, direction, reader);
-    Float(f, "value", value_);
-    Float(f, "size", size_);
-    Int(f, "numberOfSteps", numberOfSteps);
+void Scrollbar::Declare(ComponentDecl<Scrollbar>& d) {
+    d.Name("Scrollbar")
+        .Base<Selectable>()
+        .Field("handleRect", &Scrollbar::handleRect)
+        .Enum("direction", &Scrollbar::direction, SlideDirectionNames())
+        .Field("value", &Scrollbar::value_)
+        .Field("size", &Scrollbar::size_)
+        .Field("numberOfSteps", &Scrollbar::numberOfSteps);
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/ui/Selectable.h"
 
+#include "engine/scene/ComponentDecl.h"
+#include "engine/ui/SpriteField.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
@@ -7,7 +9,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/SpriteLibrary.h"
-#include "engine/ui/UiFields.h"
 
 namespace engine {
 
@@ -120,37 +121,27 @@ void Selectable::OnDisable() {
         g->CrossFadeColor(colors.normalColor * colors.colorMultiplier, 0.0f, true, true);
 }
 
-void Selectable::Deserialize(const Json& f, PrefabReader& reader) {
-    using namespace uifields;
-    Bool(f, "interactable", interactable_);
-    Enum(f, "transition", transition,
-         {{"None", Transition::None},
-          {"ColorTint", Transition::ColorTint},
-          {"SpriteSwap", Transition::SpriteSwap},
-          {"Animation", Transition::Animation}},
-         reader);
-    if (Has(f, "colors") && f["colors"].is_object()) {
-        const Json& c = f["colors"];
-        if (Has(c, "normalColor")) colors.normalColor = reader.ReadColor(c["normalColor"]);
-        if (Has(c, "highlightedColor")) colors.highlightedColor = reader.ReadColor(c["highlightedColor"]);
-        if (Has(c, "pressedColor")) colors.pressedColor = reader.ReadColor(c["pressedColor"]);
-        if (Has(c, "selectedColor")) colors.selectedColor = reader.ReadColor(c["selectedColor"]);
-        if (Has(c, "disabledColor")) colors.disabledColor = reader.ReadColor(c["disabledColor"]);
-        Float(c, "colorMultiplier", colors.colorMultiplier);
-        Float(c, "fadeDuration", colors.fadeDuration);
-    }
-    if (Has(f, "spriteState") && f["spriteState"].is_object()) {
-        const Json& s = f["spriteState"];
-        auto sprite = [&](const char* key, std::shared_ptr<Sprite>& out) {
-            if (Has(s, key) && s[key].is_string()) out = SpriteLibrary::Load(s[key].get<std::string>());
-        };
-        sprite("highlightedSprite", spriteState.highlightedSprite);
-        sprite("pressedSprite", spriteState.pressedSprite);
-        sprite("selectedSprite", spriteState.selectedSprite);
-        sprite("disabledSprite", spriteState.disabledSprite);
-    }
-    if (Has(f, "targetGraphic")) reader.ReadRef(f["targetGraphic"], targetGraphic);
-    Enabled(f, *this);
+void Selectable::Declare(ComponentDecl<Selectable>& d) {
+    static const EnumNames<Transition> transitions = {{"None", Transition::None},
+                                                      {"ColorTint", Transition::ColorTint},
+                                                      {"SpriteSwap", Transition::SpriteSwap},
+                                                      {"Animation", Transition::Animation}};
+    d.Name("Selectable")
+        .Field("interactable", &Selectable::interactable_)
+        .Enum("transition", &Selectable::transition, transitions)
+        .Field("colors.normalColor", &Selectable::colors, &ColorBlock::normalColor)
+        .Field("colors.highlightedColor", &Selectable::colors, &ColorBlock::highlightedColor)
+        .Field("colors.pressedColor", &Selectable::colors, &ColorBlock::pressedColor)
+        .Field("colors.selectedColor", &Selectable::colors, &ColorBlock::selectedColor)
+        .Field("colors.disabledColor", &Selectable::colors, &ColorBlock::disabledColor)
+        .Field("colors.colorMultiplier", &Selectable::colors, &ColorBlock::colorMultiplier)
+        .Field("colors.fadeDuration", &Selectable::colors, &ColorBlock::fadeDuration)
+        .Field("spriteState.highlightedSprite", &Selectable::spriteState, &SpriteState::highlightedSprite)
+        .Field("spriteState.pressedSprite", &Selectable::spriteState, &SpriteState::pressedSprite)
+        .Field("spriteState.selectedSprite", &Selectable::spriteState, &SpriteState::selectedSprite)
+        .Field("spriteState.disabledSprite", &Selectable::spriteState, &SpriteState::disabledSprite)
+        .Field("targetGraphic", &Selectable::targetGraphic)
+        .Base<Behaviour>();
 }
 
 }  // namespace engine

@@ -70,7 +70,7 @@ public:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
-    void Deserialize(const Json& fields, PrefabReader& reader) override;
+    static void Declare(ComponentDecl<Selectable>& d);
 
 protected:
     void EvaluateAndTransition(bool instant);

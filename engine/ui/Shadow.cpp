@@ -1,6 +1,6 @@
 #include "engine/ui/Shadow.h"
 
-#include "engine/ui/UiFields.h"
+#include "engine/scene/ComponentDecl.h"
 
 namespace engine {
 
@@ -9,12 +9,12 @@ void Shadow::ModifyMesh(VertexHelper& vh) {
                      vh.currentIndexCount());
 }
 
-void Shadow::Deserialize(const Json& f, PrefabReader& reader) {
-    using namespace uifields;
-    if (Has(f, "effectColor")) effectColor = reader.ReadColor(f["effectColor"]);
-    if (Has(f, "effectDistance")) effectDistance = reader.ReadVector2(f["effectDistance"]);
-    Bool(f, "useGraphicAlpha", useGraphicAlpha);
-    Enabled(f, *this);
+void Shadow::Declare(ComponentDecl<Shadow>& d) {
+    d.Name("Shadow")
+        .Field("effectColor", &Shadow::effectColor)
+        .Field("effectDistance", &Shadow::effectDistance)
+        .Field("useGraphicAlpha", &Shadow::useGraphicAlpha)
+        .Base<Behaviour>();
 }
 
 }  // namespace engine

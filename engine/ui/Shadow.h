@@ -13,7 +13,7 @@ public:
     bool useGraphicAlpha = true;
 
     void ModifyMesh(VertexHelper& vh) override;
-    void Deserialize(const Json& fields, PrefabReader& reader) override;
+    static void Declare(ComponentDecl<Shadow>& d);
 };
 
 }  // namespace engine

@@ -1,9 +1,8 @@
 #pragma once
-#include "engine/core/Json.h"
+#include <utility>
+#include <vector>
 
 namespace engine {
-
-class PrefabReader;
 
 // The way a Scrollbar or Slider runs: its value grows in this direction.
 enum class SlideDirection { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
@@ -17,7 +16,7 @@ inline bool IsReversed(SlideDirection d) {
     return d == SlideDirection::RightToLeft || d == SlideDirection::TopToBottom;
 }
 
-// The prefab field "direction", by name ("TopToBottom") or number.
-void ReadSlideDirection(const Json& fields, SlideDirection& out, PrefabReader& reader);
+// Names of the directions in prefabs ("TopToBottom").
+const std::vector<std::pair<const char*, SlideDirection>>& SlideDirectionNames();
 
 }  // namespace engine

@@ -2,13 +2,13 @@
 
 #include <cmath>
 
+#include "engine/scene/ComponentDecl.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
-#include "engine/ui/UiFields.h"
 
 namespace engine {
 
@@ -94,16 +94,16 @@ void Slider::OnEnable() {
     Set(value_, false);
 }
 
-void Slider::Deserialize(const Json& f, PrefabReader& reader) {
-    Selectable::Deserialize(f, reader);
-    using namespace uifields;
-    if (Has(f, "fillRect")) reader.ReadRef(f["fillRect"], fillRect);
-    if (Has(f, "handleRect")) reader.ReadRef(f["handleRect"], handleRect);
-    ReadSlideDirection(f, direction, reader);
-    Float(f, "minValue", minValue);
-    Float(f, "maxValue", maxValue);
-    Bool(f, "wholeNumbers", wholeNumbers);
-    Float(f, "value", value_);
+void Slider::Declare(ComponentDecl<Slider>& d) {
+    d.Name("Slider")
+        .Base<Selectable>()
+        .Field("fillRect", &Slider::fillRect)
+        .Field("handleRect", &Slider::handleRect)
+        .Enum("direction", &Slider::direction, SlideDirectionNames())
+        .Field("minValue", &Slider::minValue)
+        .Field("maxValue", &Slider::maxValue)
+        .Field("wholeNumbers", &Slider::wholeNumbers)
+        .Field("value", &Slider::value_);
 }
 
 }  // namespace engine

@@ -33,7 +33,7 @@ public:
     void OnInitializePotentialDrag(PointerEventData& eventData) override;
 
     void OnEnable() override;
-    void Deserialize(const Json& fields, PrefabReader& reader) override;
+    static void Declare(ComponentDecl<Slider>& d);
 
 private:
     void Set(float v, bool notify);

@@ -2,6 +2,7 @@
 
 #include "engine/core/AssetPaths.h"
 #include "engine/core/Json.h"
+#include "engine/core/JsonUtils.h"
 #include "engine/core/Log.h"
 #include "engine/ui/SpriteLibrary.h"
 
@@ -13,9 +14,15 @@ float Num(const Json& a, size_t i) { return a.is_array() && i < a.size() && a[i]
 
 std::shared_ptr<SpriteAtlas> SpriteAtlas::FromJson(const std::string& text, std::shared_ptr<Texture2D> texture,
                                                    const std::string& source) {
-    Json j = Json::parse(text, nullptr, false);
-    if (j.is_discarded() || !j.is_object()) {
+    const std::optional<Json> parsed = JsonUtils::Parse(text, "SpriteAtlas " + source);
+    const Json j = parsed ? *parsed : Json();
+    if (!j.is_object()) {
         Debug::LogError("SpriteAtlas " + source + ": the sprite list is not a JSON object");
+        return nullptr;
+    }
+    if (j.contains("origin") && !(j["origin"].is_string())) {
+        Debug::LogError("SpriteAtlas " + source + ": \"origin\" must be \"top-left\" or \"bottom-left\", not " +
+                        j["origin"].dump());
         return nullptr;
     }
     auto atlas = std::make_shared<SpriteAtlas>();
@@ -69,7 +76,7 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Load(std::string_view pathView) {
         Debug::LogError("SpriteAtlas: no sprite list " + path + ".atlas.json");
     } else {
         std::string texturePath = path;
-        Json j = Json::parse(*text, nullptr, false);
+        const Json j = JsonUtils::Parse(*text, "SpriteAtlas " + path).value_or(Json());
         if (j.is_object() && j.contains("texture") && j["texture"].is_string()) {
             const std::string t = j["texture"].get<std::string>();
             const size_t slash = path.rfind('/');

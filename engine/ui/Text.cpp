@@ -1,7 +1,7 @@
 #include "engine/ui/Text.h"
 
+#include "engine/scene/ComponentDecl.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiFields.h"
 
 namespace engine {
 
@@ -92,30 +92,31 @@ void Text::OnPopulateMesh(VertexHelper& vh) const {
     }
 }
 
-void Text::Deserialize(const Json& f, PrefabReader& reader) {
-    Graphic::Deserialize(f, reader);
-    using namespace uifields;
-    String(f, "text", text);
-    if (Has(f, "font") && f["font"].is_string()) font = Font::Load(f["font"].get<std::string>());
-    Int(f, "fontSize", fontSize);
-    Enum(f, "fontStyle", fontStyle,
-         {{"Normal", FontStyle::Normal},
-          {"Bold", FontStyle::Bold},
-          {"Italic", FontStyle::Italic},
-          {"BoldAndItalic", FontStyle::BoldAndItalic}},
-         reader);
-    Float(f, "lineSpacing", lineSpacing);
-    Bool(f, "supportRichText", supportRichText);
-    Bool(f, "richText", supportRichText);
-    Enum(f, "alignment", alignment, TextAnchorNames(), reader);
-    Bool(f, "alignByGeometry", alignByGeometry);
-    Enum(f, "horizontalOverflow", horizontalOverflow,
-         {{"Wrap", HorizontalWrapMode::Wrap}, {"Overflow", HorizontalWrapMode::Overflow}}, reader);
-    Enum(f, "verticalOverflow", verticalOverflow,
-         {{"Truncate", VerticalWrapMode::Truncate}, {"Overflow", VerticalWrapMode::Overflow}}, reader);
-    Bool(f, "resizeTextForBestFit", resizeTextForBestFit);
-    Int(f, "resizeTextMinSize", resizeTextMinSize);
-    Int(f, "resizeTextMaxSize", resizeTextMaxSize);
+void Text::Declare(ComponentDecl<Text>& d) {
+    static const EnumNames<FontStyle> styles = {{"Normal", FontStyle::Normal},
+                                                {"Bold", FontStyle::Bold},
+                                                {"Italic", FontStyle::Italic},
+                                                {"BoldAndItalic", FontStyle::BoldAndItalic}};
+    static const EnumNames<HorizontalWrapMode> horizontal = {{"Wrap", HorizontalWrapMode::Wrap},
+                                                             {"Overflow", HorizontalWrapMode::Overflow}};
+    static const EnumNames<VerticalWrapMode> vertical = {{"Truncate", VerticalWrapMode::Truncate},
+                                                         {"Overflow", VerticalWrapMode::Overflow}};
+    d.Name("Text")
+        .Base<Graphic>()
+        .Field("text", &Text::text)
+        .Asset("font", &Text::font, [](const std::string& path) { return Font::Load(path); })
+        .Field("fontSize", &Text::fontSize)
+        .Enum("fontStyle", &Text::fontStyle, styles)
+        .Field("lineSpacing", &Text::lineSpacing)
+        .Field("supportRichText", &Text::supportRichText)
+        .Alias("richText", "supportRichText")
+        .Enum("alignment", &Text::alignment, TextAnchorNames())
+        .Field("alignByGeometry", &Text::alignByGeometry)
+        .Enum("horizontalOverflow", &Text::horizontalOverflow, horizontal)
+        .Enum("verticalOverflow", &Text::verticalOverflow, vertical)
+        .Field("resizeTextForBestFit", &Text::resizeTextForBestFit)
+        .Field("resizeTextMinSize", &Text::resizeTextMinSize)
+        .Field("resizeTextMaxSize", &Text::resizeTextMaxSize);
 }
 
 }  // namespace engine

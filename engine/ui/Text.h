@@ -48,7 +48,7 @@ public:
     int resolvedFontSize() const;
 
     TextGenerationSettings GetGenerationSettings() const;
-    void Deserialize(const Json& fields, PrefabReader& reader) override;
+    static void Declare(ComponentDecl<Text>& d);
 
 protected:
     void OnPopulateMesh(VertexHelper& vh) const override;

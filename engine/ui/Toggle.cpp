@@ -1,9 +1,9 @@
 #include "engine/ui/Toggle.h"
 
+#include "engine/scene/ComponentDecl.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/ToggleGroup.h"
-#include "engine/ui/UiFields.h"
 
 namespace engine {
 
@@ -61,11 +61,12 @@ void Toggle::OnSubmit(BaseEventData&) {
     if (IsActive() && IsInteractable()) SetIsOn(!isOn_);
 }
 
-void Toggle::Deserialize(const Json& f, PrefabReader& reader) {
-    Selectable::Deserialize(f, reader);
-    uifields::Bool(f, "isOn", isOn_);
-    if (uifields::Has(f, "graphic")) reader.ReadRef(f["graphic"], graphic);
-    if (uifields::Has(f, "group")) reader.ReadRef(f["group"], group_);
+void Toggle::Declare(ComponentDecl<Toggle>& d) {
+    d.Name("Toggle")
+        .Base<Selectable>()
+        .Field("isOn", &Toggle::isOn_)
+        .Field("graphic", &Toggle::graphic)
+        .Field("group", &Toggle::group_);
 }
 
 }  // namespace engine

@@ -25,7 +25,7 @@ public:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
-    void Deserialize(const Json& fields, PrefabReader& reader) override;
+    static void Declare(ComponentDecl<Toggle>& d);
 
 private:
     void Set(bool value, bool notify);

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/scene/ComponentDecl.h"
 #include "engine/ui/Toggle.h"
-#include "engine/ui/UiFields.h"
 
 namespace engine {
 
@@ -54,9 +54,8 @@ void ToggleGroup::SetAllTogglesOff(bool sendCallback) {
     allowSwitchOff = old;
 }
 
-void ToggleGroup::Deserialize(const Json& f, PrefabReader&) {
-    uifields::Bool(f, "allowSwitchOff", allowSwitchOff);
-    uifields::Enabled(f, *this);
+void ToggleGroup::Declare(ComponentDecl<ToggleGroup>& d) {
+    d.Name("ToggleGroup").Field("allowSwitchOff", &ToggleGroup::allowSwitchOff).Base<Behaviour>();
 }
 
 }  // namespace engine

@@ -22,7 +22,7 @@ public:
     std::vector<Toggle*> ActiveToggles() const;
     void SetAllTogglesOff(bool sendCallback = true);
 
-    void Deserialize(const Json& fields, PrefabReader& reader) override;
+    static void Declare(ComponentDecl<ToggleGroup>& d);
 
 private:
     std::vector<Ref<Toggle>> toggles_;

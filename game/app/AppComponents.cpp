@@ -23,27 +23,29 @@
 #include "services/ShareBox.h"
 
 void RegisterAppComponents() {
+    // The lower layers reach the platform through the application singleton.
+    GameApplication::InstallAsPlatformBridge();
     auto& registry = engine::ComponentRegistry::Instance();
     if (registry.IsRegistered("GameApplication")) return;
-    registry.Register<TovuApplicationStandaloneImp>("TovuApplicationStandaloneImp");
-    registry.Register<TovuApplicationImp>("TovuApplicationImp");
-    registry.Register<SDKControllerBase>("SDKControllerBase");
-    registry.Register<SDKController>("SDKController");
-    registry.Register<TaskManager>("TaskManager");
-    registry.Register<Tips>("Tips");
-    registry.Register<TokenBox>("TokenBox");
-    registry.Register<MessageBox>("MessageBox");
-    registry.Register<NewVersionBox>("NewVersionBox");
-    registry.Register<RateBox>("RateBox");
-    registry.Register<RealNameBox>("RealNameBox");
-    registry.Register<SettingPage>("SettingPage");
-    registry.Register<SettingBoard>("SettingBoard");
-    registry.Register<AdManager>("AdManager");
-    registry.Register<MoreGameManager>("MoreGameManager");
-    registry.Register<OnlineTime>("OnlineTime");
-    registry.Register<ShareBox>("ShareBox");
-    registry.Register<Sound2D>("Sound2D");
-    registry.Register<SplashNode>("SplashNode");
+    registry.Register<TovuApplicationStandaloneImp>();
+    registry.Register<TovuApplicationImp>();
+    registry.Register<SDKControllerBase>();
+    registry.Register<SDKController>();
+    registry.Register<TaskManager>();
+    registry.Register<Tips>();
+    registry.Register<TokenBox>();
+    registry.Register<MessageBox>();
+    registry.Register<NewVersionBox>();
+    registry.Register<RateBox>();
+    registry.Register<RealNameBox>();
+    registry.Register<SettingPage>();
+    registry.Register<SettingBoard>();
+    registry.Register<AdManager>();
+    registry.Register<MoreGameManager>();
+    registry.Register<OnlineTime>();
+    registry.Register<ShareBox>();
+    registry.Register<Sound2D>();
+    registry.Register<SplashNode>();
     // Last: its presence marks the whole set as registered.
-    registry.Register<GameApplication>("GameApplication");
+    registry.Register<GameApplication>();
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "base/ChannelGroups.h"
+#include "base/PlatformBridge.h"
 #include "base/SDKControllerBase.h"
 #include "data/config/ConfigManager.h"
 #include "data/config/MessageTemplate.h"
@@ -59,6 +61,11 @@ GameApplication* GameApplication::Instance() {
 
 GameApplication* GameApplication::Existing() { return Singleton().get(); }
 
+void GameApplication::InstallAsPlatformBridge() {
+    PlatformBridge::Install([]() -> TovuApplication* { return Instance(); },
+                            []() -> TovuApplication* { return Existing(); });
+}
+
 std::string GameApplication::ConvertLanguage(const std::string& language) {
     const ForcedLanguage forced = PublishSettingData::language();
     if (forced != ForcedLanguage::Default) return Lower(ForcedLanguageName(forced));
@@ -69,12 +76,13 @@ std::string GameApplication::ConvertLanguage(const std::string& language) {
 void GameApplication::Awake() {
     Step(1, "singleton");
     Singleton() = this;
+    InstallAsPlatformBridge();
 
     Step(2, "application bridge");
     TovuApplicationImp::Awake();
 
     Step(3, "language hook");
-    mLanguageHookId = ConfigManager::onLanguageConvert().Add(&GameApplication::ConvertLanguage);
+    languageHookId_ = ConfigManager::onLanguageConvert().Add(&GameApplication::ConvertLanguage);
 
     Step(4, "frame rate 60");
     engine::Application::SetTargetFrameRate(60);
@@ -152,24 +160,9 @@ void GameApplication::OnAntiAddiction(const AntiAddictionResultModel& model) {
     RealNameBox::AntiAddictionNotified(model);
 }
 
-bool GameApplication::isOversea() const {
-    const Channel c = channel();
-    return c == Channel::ios_appstore || c == Channel::android_googleplay || c == Channel::android_huawei;
-}
+bool GameApplication::isOversea() const { return ChannelGroups::IsOversea(channel()); }
 
-bool GameApplication::myselfChannel() const {
-    switch (channel()) {
-        case Channel::saffrell_h5:
-        case Channel::android_topon:
-        case Channel::ios_inland:
-        case Channel::android_vivo:
-        case Channel::android_oppo:
-        case Channel::android_xiaomi:
-            return true;
-        default:
-            return false;
-    }
-}
+bool GameApplication::myselfChannel() const { return ChannelGroups::IsMyselfChannel(channel()); }
 
 void GameApplication::OnApplicationFocus(bool focus) {
     ClearAllLocalNotifications();
@@ -199,7 +192,7 @@ void GameApplication::ScheduleReminders() {
 void GameApplication::OnApplicationQuit() { engine::PlayerPrefs::Save(); }
 
 void GameApplication::OnDestroy() {
-    if (mLanguageHookId) ConfigManager::onLanguageConvert().Remove(mLanguageHookId);
-    mLanguageHookId = 0;
+    if (languageHookId_) ConfigManager::onLanguageConvert().Remove(languageHookId_);
+    languageHookId_ = 0;
     if (Singleton().get() == this) Singleton() = nullptr;
 }

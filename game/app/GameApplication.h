@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/scene/ComponentDecl.h"
 #include <optional>
 #include <string>
 
@@ -9,6 +10,8 @@
 // singleton through which the game reaches the application bridge.
 class GameApplication : public TovuApplicationImp {
 public:
+    static void Declare(engine::ComponentDecl<GameApplication>& d) { d.Name("GameApplication").Base<engine::MonoBehaviour>(); }
+
     // Name of the first game scene; empty: no splash, no scene switch.
     static std::string& StartupScene();
     // The language the configuration tables asked for, recorded when no
@@ -19,6 +22,8 @@ public:
     static GameApplication* Instance();
     // The singleton when one is alive, without creating it.
     static GameApplication* Existing();
+    // Hands the singleton to the lower layers as their application bridge.
+    static void InstallAsPlatformBridge();
 
     // The start button: banner, then the first game scene.
     void EnterGameScene();
@@ -41,5 +46,5 @@ private:
     void OnAntiAddiction(const AntiAddictionResultModel& model);
     void ScheduleReminders();
 
-    int mLanguageHookId = 0;
+    int languageHookId_ = 0;
 };

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/scene/ComponentDecl.h"
 #include "engine/scene/MonoBehaviour.h"
 #include "base/TrackData.h"
 
@@ -12,6 +13,8 @@
 // the store is written out when some caller saves it.
 class SDKControllerBase : public engine::MonoBehaviour {
 public:
+    static void Declare(engine::ComponentDecl<SDKControllerBase>& d) { d.Name("SDKControllerBase").Base<engine::MonoBehaviour>(); }
+
     static void SetInt(std::string_view key, int32_t value);
     static void SetFloat(std::string_view key, float value);
     static void SetString(std::string_view key, std::string_view value);

@@ -4,7 +4,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "app/GameApplication.h"
+#include "base/PlatformBridge.h"
+#include "base/TovuApplication.h"
 #include "engine/core/Application.h"
 #include "engine/scene/GameObject.h"
 #include "engine/core/Log.h"
@@ -56,7 +57,9 @@ int NewVersionBox::CompareVersion(const std::string& v1, const std::string& v2) 
 
 NewVersionBox* NewVersionBox::Show() {
     try {
-        const auto& document = GameApplication::Instance()->GetRemoteOriginalJsonData();
+        const TovuApplication* bridge = PlatformBridge::Instance();
+        if (!bridge) throw std::invalid_argument("no application bridge");
+        const auto& document = bridge->GetRemoteOriginalJsonData();
         if (!document || !document->is_object()) throw std::invalid_argument("no remote parameters");
         auto entry = document->find("lastVersion");
         if (entry == document->end() || !entry->is_object()) throw std::invalid_argument("no \"lastVersion\" entry");
@@ -75,11 +78,11 @@ NewVersionBox* NewVersionBox::Show() {
 }
 
 void NewVersionBox::Init(const std::string& content, const std::string& url) {
-    mContent = content;
-    mUrl = url;
+    content_ = content;
+    url_ = url;
     engine::Debug::Log("NewVersionBox: " + content + " (" + url + ")");
 }
 
 void NewVersionBox::OnPressClose() { engine::Object::Destroy(gameObject()); }
 
-void NewVersionBox::OnPressUpgrade() { engine::Application::OpenURL(mUrl); }
+void NewVersionBox::OnPressUpgrade() { engine::Application::OpenURL(url_); }

@@ -1,12 +1,15 @@
 #pragma once
 #include <string>
 
+#include "engine/scene/ComponentDecl.h"
 #include "engine/scene/MonoBehaviour.h"
 
 // The new-version prompt, offered when the remote parameters name a newer
 // version ("lastVersion": version, content, url).
 class NewVersionBox : public engine::MonoBehaviour {
 public:
+    static void Declare(engine::ComponentDecl<NewVersionBox>& d) { d.Name("NewVersionBox").Base<engine::MonoBehaviour>(); }
+
     // Shows the box for a newer remote version; a missing or bad entry is
     // logged as "VersionUpgradeDialog => ..." and nothing is shown.
     static NewVersionBox* Show();
@@ -18,10 +21,10 @@ public:
     void OnPressClose();
     void OnPressUpgrade();
 
-    const std::string& content() const { return mContent; }
-    const std::string& url() const { return mUrl; }
+    const std::string& content() const { return content_; }
+    const std::string& url() const { return url_; }
 
 private:
-    std::string mContent;
-    std::string mUrl;
+    std::string content_;
+    std::string url_;
 };

@@ -5,12 +5,12 @@
 
 RateBox* RateBox::Create(std::function<void(bool)> chooseCallback) {
     RateBox* box = engine::GameObject::Create("RatePanel")->AddComponent<RateBox>();
-    box->mChooseCallback = std::move(chooseCallback);
+    box->chooseCallback_ = std::move(chooseCallback);
     engine::Debug::Log("RateBox: asks whether the player likes the game");
     return box;
 }
 
 void RateBox::Choose(bool likes) {
-    if (mChooseCallback) mChooseCallback(likes);
+    if (chooseCallback_) chooseCallback_(likes);
     engine::Object::Destroy(gameObject());
 }

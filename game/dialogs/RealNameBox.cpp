@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/GameApplication.h"
+#include "base/PlatformBridge.h"
 #include "engine/scene/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Ref.h"
@@ -38,17 +38,22 @@ RealNameBox* RealNameBox::AntiAddictionNotified(const TovuApplication::AntiAddic
 }
 
 void RealNameBox::Init(std::optional<TovuApplication::AntiAddictionResultModel> model) {
-    mModel = model;
-    if (mModel)
-        engine::Debug::Log("RealNameBox: play limit " + std::to_string(static_cast<int>(mModel->limitType)) +
-                           ", " + std::to_string(mModel->remainingTime) + " s left");
+    model_ = model;
+    if (model_)
+        engine::Debug::Log("RealNameBox: play limit " + std::to_string(static_cast<int>(model_->limitType)) +
+                           ", " + std::to_string(model_->remainingTime) + " s left");
     else
         engine::Debug::Log("RealNameBox: real-name verification requested");
 }
 
 void RealNameBox::OnPressVerify() {
+    TovuApplication* bridge = PlatformBridge::Instance();
+    if (!bridge) {
+        engine::Debug::LogError("RealNameBox: no application bridge to verify with");
+        return;
+    }
     engine::Ref<RealNameBox> self(this);
-    GameApplication::Instance()->DealRealNameVerified([self](TovuApplication::RealNameVerifiedResult result) {
+    bridge->DealRealNameVerified([self](TovuApplication::RealNameVerifiedResult result) {
         engine::Debug::Log("RealNameBox: verification result " + std::to_string(static_cast<int>(result)));
         if (result == TovuApplication::RealNameVerifiedResult::SuccForAdult ||
             result == TovuApplication::RealNameVerifiedResult::AlreadyVerified)
@@ -56,7 +61,9 @@ void RealNameBox::OnPressVerify() {
     });
 }
 
-void RealNameBox::OnPressQuit() { GameApplication::Instance()->QuitApp(); }
+void RealNameBox::OnPressQuit() {
+    if (TovuApplication* bridge = PlatformBridge::Instance()) bridge->QuitApp();
+}
 
 void RealNameBox::OnDestroy() {
     if (Live().get() == this) Live() = nullptr;

@@ -2,6 +2,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/scene/ComponentDecl.h"
 #include "engine/scene/MonoBehaviour.h"
 
 namespace engine {
@@ -11,6 +12,8 @@ class Transform;
 // The settings page with its user-agreement, privacy and version entries.
 class SettingPage : public engine::MonoBehaviour {
 public:
+    static void Declare(engine::ComponentDecl<SettingPage>& d) { d.Name("SettingPage").Base<engine::MonoBehaviour>(); }
+
     static SettingPage* Create(engine::Transform* parent, std::function<void()> closeCallback);
 
     // The agreement and privacy entries are the studio's own on its own channels.
@@ -22,5 +25,5 @@ public:
     void Close();
 
 private:
-    std::function<void()> mCloseCallback;
+    std::function<void()> closeCallback_;
 };

@@ -24,8 +24,8 @@ TokenBox* TokenBox::Create(engine::Transform* parent) {
 
 TokenBox* TokenBox::instance() { return Live().get(); }
 
-void TokenBox::Show() { mVisible = true; }
-void TokenBox::Hide() { mVisible = false; }
+void TokenBox::Show() { visible_ = true; }
+void TokenBox::Hide() { visible_ = false; }
 
 engine::Transform* TokenBox::Child(const char* name) const {
     for (engine::Transform* child : transform()->children())

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/scene/ComponentDecl.h"
 #include "engine/graphics/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/graphics/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiFields.h"
 
 void CanvasScalerAdjust::Awake() {
     engine::Canvas* canvas = GetComponent<engine::Canvas>();
@@ -25,8 +25,10 @@ void CanvasScalerAdjust::Awake() {
     }
 }
 
-void CanvasScalerAdjust::Deserialize(const engine::Json& fields, engine::PrefabReader&) {
-    engine::uifields::Float(fields, "Scale", Scale);
-    engine::uifields::Float(fields, "MinWidth", MinWidth);
-    engine::uifields::Float(fields, "MinHeight", MinHeight);
+void CanvasScalerAdjust::Declare(engine::ComponentDecl<CanvasScalerAdjust>& d) {
+    d.Name("CanvasScalerAdjust")
+        .Base<engine::MonoBehaviour>()
+        .Field("Scale", &CanvasScalerAdjust::Scale)
+        .Field("MinWidth", &CanvasScalerAdjust::MinWidth)
+        .Field("MinHeight", &CanvasScalerAdjust::MinHeight);
 }

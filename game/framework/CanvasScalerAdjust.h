@@ -11,5 +11,5 @@ public:
     float MinHeight = 720.0f;
 
     void Awake() override;
-    void Deserialize(const engine::Json& fields, engine::PrefabReader& reader) override;
+    static void Declare(engine::ComponentDecl<CanvasScalerAdjust>& d);
 };

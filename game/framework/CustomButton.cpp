@@ -1,16 +1,17 @@
 #include "framework/CustomButton.h"
 
-#include "app/GameApplication.h"
+#include "base/PlatformBridge.h"
+#include "base/TovuApplication.h"
+#include "engine/scene/ComponentDecl.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tweens.h"
-#include "engine/ui/UiFields.h"
 #include "framework/SampleSound2D.h"
 
 namespace {
 void Haptic(TovuApplication::TapticImpactType type) {
-    if (GameApplication* app = GameApplication::Existing()) app->TapticImpact(type);
+    if (TovuApplication* bridge = PlatformBridge::Existing()) bridge->TapticImpact(type);
 }
 }  // namespace
 
@@ -112,7 +113,9 @@ void CustomButton::OnPointerUp(engine::PointerEventData&) {
     Untouch();
 }
 
-void CustomButton::Deserialize(const engine::Json& fields, engine::PrefabReader&) {
-    engine::uifields::Int(fields, "adTrack", adTrack);
-    engine::uifields::Bool(fields, "NeedClickUpSound", NeedClickUpSound);
+void CustomButton::Declare(engine::ComponentDecl<CustomButton>& d) {
+    d.Name("CustomButton")
+        .Base<engine::MonoBehaviour>()
+        .Field("adTrack", &CustomButton::adTrack)
+        .Field("NeedClickUpSound", &CustomButton::NeedClickUpSound);
 }

@@ -43,7 +43,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
-    void Deserialize(const engine::Json& fields, engine::PrefabReader& reader) override;
+    static void Declare(engine::ComponentDecl<CustomButton>& d);
 
     void OnPointerDown(engine::PointerEventData& eventData) override;
     void OnPointerUp(engine::PointerEventData& eventData) override;

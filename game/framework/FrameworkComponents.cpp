@@ -26,23 +26,23 @@ void RegisterFrameworkComponents() {
     if (done) return;
     done = true;
     engine::ComponentRegistry& registry = engine::ComponentRegistry::Instance();
-    registry.Register<Sound2D>("Sound2D");
-    registry.Register<LoadingSceneFade>("LoadingSceneFade");
-    registry.Register<LoadingBlankScene>("LoadingBlankScene");
-    registry.Register<ParticleSystemTarget>("ParticleSystemTarget");
-    registry.Register<PopupPanel>("PopupPanel");
-    registry.Register<CustomButton>("CustomButton");
-    registry.Register<UGUIEvent>("UGUIEvent");
-    registry.Register<ScrollRectDrag>("ScrollRectDrag");
-    registry.Register<ScreenAdapter>("ScreenAdapter");
-    registry.Register<WaittingDialog>("WaittingDialog");
-    registry.Register<CanvasScalerAdjust>("CanvasScalerAdjust");
-    registry.Register<StateMachineBehaviour4DotX>("StateMachineBehaviour4DotX");
-    registry.Register<Oruk::SpringSkeleton>("Oruk.SpringSkeleton");
-    registry.Register<Oruk::SpringBone>("Oruk.SpringBone");
-    registry.Register<Oruk::SpringCollider>("Oruk.SpringCollider");
-    registry.Register<VectorGrid>("VectorGrid");
-    registry.Register<VectorGridForce>("VectorGridForce");
+    registry.Register<Sound2D>();
+    registry.Register<LoadingSceneFade>();
+    registry.Register<LoadingBlankScene>();
+    registry.Register<ParticleSystemTarget>();
+    registry.Register<PopupPanel>();
+    registry.Register<CustomButton>();
+    registry.Register<UGUIEvent>();
+    registry.Register<ScrollRectDrag>();
+    registry.Register<ScreenAdapter>();
+    registry.Register<WaittingDialog>();
+    registry.Register<CanvasScalerAdjust>();
+    registry.Register<StateMachineBehaviour4DotX>();
+    registry.Register<Oruk::SpringSkeleton>();
+    registry.Register<Oruk::SpringBone>();
+    registry.Register<Oruk::SpringCollider>();
+    registry.Register<VectorGrid>();
+    registry.Register<VectorGridForce>();
 }
 
 void RegisterFrameworkScenes() {

@@ -1,5 +1,6 @@
 #include "framework/LoadingSceneFade.h"
 
+#include "engine/scene/ComponentDecl.h"
 #include "engine/core/Log.h"
 #include "engine/scene/PrefabReader.h"
 #include "engine/tween/Tweens.h"
@@ -22,6 +23,6 @@ void LoadingSceneFade::Fade(float alpha, std::function<void()> done) {
         .OnComplete(std::move(done));
 }
 
-void LoadingSceneFade::Deserialize(const engine::Json& fields, engine::PrefabReader& reader) {
-    if (fields.contains("image")) reader.ReadRef(fields["image"], image);
+void LoadingSceneFade::Declare(engine::ComponentDecl<LoadingSceneFade>& d) {
+    d.Name("LoadingSceneFade").Base<engine::MonoBehaviour>().Field("image", &LoadingSceneFade::image);
 }

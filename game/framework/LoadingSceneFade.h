@@ -13,7 +13,7 @@ public:
 
     void Enter(std::function<void()> done) override;
     void Exit(std::function<void()> done) override;
-    void Deserialize(const engine::Json& fields, engine::PrefabReader& reader) override;
+    static void Declare(engine::ComponentDecl<LoadingSceneFade>& d);
 
 private:
     void Fade(float alpha, std::function<void()> done);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/scene/ComponentDecl.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 
@@ -23,18 +24,19 @@ void ParticleSystemTarget::Attract() {
     const engine::Vector3 scale = ps->transform()->lossyScale();
     goal = engine::Vector3(goal.x * scale.x, goal.y * scale.y, goal.z * scale.z);
 
-    const int count = ps->GetParticles(mParticles);
+    const int count = ps->GetParticles(particles_);
     for (int i = 0; i < count; ++i) {
-        engine::Particle& p = mParticles[static_cast<size_t>(i)];
+        engine::Particle& p = particles_[static_cast<size_t>(i)];
         const float age = std::max(0.0f, p.startLifetime - p.remainingLifetime);
         const float t = std::clamp(Speed * std::pow(age, SpeedSmoothness), 0.0f, 1.0f);
         p.position = p.position + (goal - p.position) * t;
     }
-    ps->SetParticles(mParticles, count);
+    ps->SetParticles(particles_, count);
 }
 
-void ParticleSystemTarget::Deserialize(const engine::Json& fields, engine::PrefabReader&) {
-    if (fields.contains("Speed") && fields["Speed"].is_number()) Speed = fields["Speed"].get<float>();
-    if (fields.contains("SpeedSmoothness") && fields["SpeedSmoothness"].is_number())
-        SpeedSmoothness = fields["SpeedSmoothness"].get<float>();
+void ParticleSystemTarget::Declare(engine::ComponentDecl<ParticleSystemTarget>& d) {
+    d.Name("ParticleSystemTarget")
+        .Base<engine::MonoBehaviour>()
+        .Field("Speed", &ParticleSystemTarget::Speed)
+        .Field("SpeedSmoothness", &ParticleSystemTarget::SpeedSmoothness);
 }

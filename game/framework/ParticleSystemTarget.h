@@ -21,11 +21,11 @@ public:
 
     void Awake() override;
     void LateUpdate() override;
-    void Deserialize(const engine::Json& fields, engine::PrefabReader& reader) override;
+    static void Declare(engine::ComponentDecl<ParticleSystemTarget>& d);
 
     // One pull of every live particle (LateUpdate runs it after the simulation).
     void Attract();
 
 private:
-    std::vector<engine::Particle> mParticles;
+    std::vector<engine::Particle> particles_;
 };

@@ -1,11 +1,11 @@
 #include "framework/PopupPanel.h"
 
-#include "data/state/GameManager.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "framework/GameText.h"
 
 namespace tw = engine::tween;
 
@@ -46,7 +46,7 @@ void PopupPanel::Close() {
 void PopupPanel::FillTexts() {
     for (engine::Text* text : GetComponentsInChildren<engine::Text>(false)) {
         const std::string& name = text->gameObject()->name;
-        if (!name.empty() && name[0] == '@') text->text = GameManager::GetText(name);
+        if (!name.empty() && name[0] == '@') text->text = GameText::Get(name);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/ComponentDecl.h"
 #include "engine/scene/Event.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Instantiate.h"
@@ -18,6 +19,8 @@
 // first, then FillTexts and their own set-up.
 class PopupPanel : public engine::MonoBehaviour {
 public:
+    static void Declare(engine::ComponentDecl<PopupPanel>& d) { d.Name("PopupPanel").Base<engine::MonoBehaviour>(); }
+
     static constexpr const char* kPrefabFolder = "UI/Prefabs/";
 
     // Raised after Close asked for the panel's object to be destroyed.

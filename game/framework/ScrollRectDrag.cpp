@@ -1,11 +1,11 @@
 #include "framework/ScrollRectDrag.h"
 
+#include "engine/scene/ComponentDecl.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/PrefabReader.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tweens.h"
-#include "engine/ui/UiFields.h"
 #include "framework/SampleSound2D.h"
 
 namespace {
@@ -86,7 +86,9 @@ void ScrollRectDrag::OnPointerUp(engine::PointerEventData&) {
     Untouch();
 }
 
-void ScrollRectDrag::Deserialize(const engine::Json& fields, engine::PrefabReader& reader) {
-    engine::uifields::String(fields, "SoundKey", SoundKey);
-    if (fields.contains("canvasGroup")) reader.ReadRef(fields["canvasGroup"], canvasGroup);
+void ScrollRectDrag::Declare(engine::ComponentDecl<ScrollRectDrag>& d) {
+    d.Name("ScrollRectDrag")
+        .Base<engine::MonoBehaviour>()
+        .Field("SoundKey", &ScrollRectDrag::SoundKey)
+        .Field("canvasGroup", &ScrollRectDrag::canvasGroup);
 }

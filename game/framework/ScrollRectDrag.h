@@ -27,7 +27,7 @@ public:
     std::string SoundKey = "1001";
 
     void Start() override;
-    void Deserialize(const engine::Json& fields, engine::PrefabReader& reader) override;
+    static void Declare(engine::ComponentDecl<ScrollRectDrag>& d);
 
     void OnPointerDown(engine::PointerEventData& eventData) override;
     void OnPointerUp(engine::PointerEventData& eventData) override;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/ComponentDecl.h"
 #include "engine/scene/MonoBehaviour.h"
 #include "engine/scene/Ref.h"
 
@@ -19,6 +20,8 @@ class AudioClip;
 // asynchronously by the clip name without its 6-character prefix.
 class Sound2D : public engine::MonoBehaviour {
 public:
+    static void Declare(engine::ComponentDecl<Sound2D>& d) { d.Name("Sound2D").Base<engine::MonoBehaviour>(); }
+
     static Sound2D* instance();
 
     // Mute switches: read from the store once ("IsSoundEffectMute",

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 
+#include "engine/scene/ComponentDecl.h"
 #include "engine/scene/MonoBehaviour.h"
 
 // The splash of the first scene: logos, health advice, privacy notice and the
@@ -8,6 +9,8 @@
 // SDK login result.
 class SplashNode : public engine::MonoBehaviour {
 public:
+    static void Declare(engine::ComponentDecl<SplashNode>& d) { d.Name("SplashNode").Base<engine::MonoBehaviour>(); }
+
     // Starts the splash; `callback` is what the start button does.
     void Show(std::function<void()> callback);
     // The start button (enabled once the SDK login succeeded).

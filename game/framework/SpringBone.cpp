@@ -1,16 +1,16 @@
 #include "framework/SpringBone.h"
 
+#include "engine/scene/ComponentDecl.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/PrefabReader.h"
 #include "engine/scene/Transform.h"
-#include "engine/ui/UiFields.h"
 
 namespace Oruk {
 
 using engine::Vector3;
 
-void SpringCollider::Deserialize(const engine::Json& fields, engine::PrefabReader&) {
-    engine::uifields::Float(fields, "radius", radius);
+void SpringCollider::Declare(engine::ComponentDecl<SpringCollider>& d) {
+    d.Name("Oruk.SpringCollider").Base<engine::MonoBehaviour>().Field("radius", &SpringCollider::radius);
 }
 
 void SpringBone::Start() {
@@ -18,11 +18,11 @@ void SpringBone::Start() {
     if (!tip) return;
     springLength_ = Vector3::Distance(transform()->position(), tip->position());
     currTipPos_ = prevTipPos_ = tip->position();
-    mReady = true;
+    ready_ = true;
 }
 
 void SpringBone::UpdateSpring() {
-    if (!mReady || !child || springLength_ <= 0.0f) return;
+    if (!ready_ || !child || springLength_ <= 0.0f) return;
     engine::Transform* t = transform();
     const Vector3 origin = t->position();
     const Vector3 rest = origin + t->TransformDirection(boneAxis).normalized() * springLength_;
@@ -48,14 +48,16 @@ void SpringBone::UpdateSpring() {
     t->SetRotation(engine::Quaternion::FromToRotation(from, to) * t->rotation());
 }
 
-void SpringBone::Deserialize(const engine::Json& fields, engine::PrefabReader& reader) {
-    if (fields.contains("child")) reader.ReadRef(fields["child"], child);
-    if (fields.contains("boneAxis")) boneAxis = reader.ReadVector3(fields["boneAxis"]);
-    if (fields.contains("springForce")) springForce = reader.ReadVector3(fields["springForce"]);
-    engine::uifields::Float(fields, "radius", radius);
-    engine::uifields::Float(fields, "stiffnessForce", stiffnessForce);
-    engine::uifields::Float(fields, "dragForce", dragForce);
-    if (fields.contains("colliders")) reader.ReadRefList(fields["colliders"], colliders);
+void SpringBone::Declare(engine::ComponentDecl<SpringBone>& d) {
+    d.Name("Oruk.SpringBone")
+        .Base<engine::MonoBehaviour>()
+        .Field("child", &SpringBone::child)
+        .Field("boneAxis", &SpringBone::boneAxis)
+        .Field("springForce", &SpringBone::springForce)
+        .Field("radius", &SpringBone::radius)
+        .Field("stiffnessForce", &SpringBone::stiffnessForce)
+        .Field("dragForce", &SpringBone::dragForce)
+        .Field("colliders", &SpringBone::colliders);
 }
 
 void SpringSkeleton::Awake() {

@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "engine/scene/ComponentDecl.h"
 #include "engine/scene/MonoBehaviour.h"
 #include "engine/scene/Ref.h"
 #include "engine/math/Vector3.h"
@@ -15,7 +16,7 @@ namespace Oruk {
 class SpringCollider : public engine::MonoBehaviour {
 public:
     float radius = 0.5f;
-    void Deserialize(const engine::Json& fields, engine::PrefabReader& reader) override;
+    static void Declare(engine::ComponentDecl<SpringCollider>& d);
 };
 
 // One bone of a chain, pointing at `child`, that lags behind its parent's
@@ -33,18 +34,20 @@ public:
     void Start() override;
     // One step (the skeleton runs it after every frame).
     void UpdateSpring();
-    void Deserialize(const engine::Json& fields, engine::PrefabReader& reader) override;
+    static void Declare(engine::ComponentDecl<SpringBone>& d);
 
 private:
     float springLength_ = 0.0f;
     engine::Vector3 currTipPos_;
     engine::Vector3 prevTipPos_;
-    bool mReady = false;
+    bool ready_ = false;
 };
 
 // Runs its bones, in order, after every frame.
 class SpringSkeleton : public engine::MonoBehaviour {
 public:
+    static void Declare(engine::ComponentDecl<SpringSkeleton>& d) { d.Name("Oruk.SpringSkeleton").Base<engine::MonoBehaviour>(); }
+
     std::vector<engine::Ref<SpringBone>> springBones;
 
     void Awake() override;

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "engine/scene/ComponentDecl.h"
 #include "engine/scene/Event.h"
 #include "engine/scene/MonoBehaviour.h"
 
@@ -8,6 +9,8 @@
 // for whoever listens; the animation layer calls the Raise... operations.
 class StateMachineBehaviour4DotX : public engine::MonoBehaviour {
 public:
+    static void Declare(engine::ComponentDecl<StateMachineBehaviour4DotX>& d) { d.Name("StateMachineBehaviour4DotX").Base<engine::MonoBehaviour>(); }
+
     engine::Event<int, const std::string&> onStateEnter;
     engine::Event<int, const std::string&> onStateEnterCompleted;
     engine::Event<int, const std::string&> onStateUpdate;

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/scene/ComponentDecl.h"
 #include "engine/scene/Event.h"
 #include "engine/scene/MonoBehaviour.h"
 #include "engine/ui/EventInterfaces.h"
@@ -13,6 +14,8 @@ class UGUIEvent : public engine::MonoBehaviour,
                   public engine::IDragHandler,
                   public engine::IEndDragHandler {
 public:
+    static void Declare(engine::ComponentDecl<UGUIEvent>& d) { d.Name("UGUIEvent").Base<engine::MonoBehaviour>(); }
+
     engine::Event<engine::PointerEventData&> onBeginDrag;
     engine::Event<engine::PointerEventData&> onDrag;
     engine::Event<engine::PointerEventData&> onEndDrag;

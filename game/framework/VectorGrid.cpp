@@ -2,16 +2,18 @@
 
 #include <cmath>
 
+#include "engine/scene/ComponentDecl.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
-#include "engine/ui/UiFields.h"
 
 using engine::Vector3;
 
-void VectorGridForce::Deserialize(const engine::Json& fields, engine::PrefabReader&) {
-    engine::uifields::Float(fields, "strength", strength);
-    engine::uifields::Float(fields, "radius", radius);
+void VectorGridForce::Declare(engine::ComponentDecl<VectorGridForce>& d) {
+    d.Name("VectorGridForce")
+        .Base<engine::MonoBehaviour>()
+        .Field("strength", &VectorGridForce::strength)
+        .Field("radius", &VectorGridForce::radius);
 }
 
 void VectorGrid::Awake() { Build(); }
@@ -63,11 +65,13 @@ void VectorGrid::Step(float dt) {
     }
 }
 
-void VectorGrid::Deserialize(const engine::Json& fields, engine::PrefabReader&) {
-    engine::uifields::Int(fields, "width", width);
-    engine::uifields::Int(fields, "height", height);
-    engine::uifields::Float(fields, "spacing", spacing);
-    engine::uifields::Float(fields, "stiffness", stiffness);
-    engine::uifields::Float(fields, "springStiffness", springStiffness);
-    engine::uifields::Float(fields, "damping", damping);
+void VectorGrid::Declare(engine::ComponentDecl<VectorGrid>& d) {
+    d.Name("VectorGrid")
+        .Base<engine::MonoBehaviour>()
+        .Field("width", &VectorGrid::width)
+        .Field("height", &VectorGrid::height)
+        .Field("spacing", &VectorGrid::spacing)
+        .Field("stiffness", &VectorGrid::stiffness)
+        .Field("springStiffness", &VectorGrid::springStiffness)
+        .Field("damping", &VectorGrid::damping);
 }

@@ -23,7 +23,7 @@ class VectorGridForce : public engine::MonoBehaviour {
 public:
     float strength = 1.0f;
     float radius = 2.0f;
-    void Deserialize(const engine::Json& fields, engine::PrefabReader& reader) override;
+    static void Declare(engine::ComponentDecl<VectorGridForce>& d);
 };
 
 // A spring-mass grid in the object's XY plane whose points are pushed by
@@ -44,5 +44,5 @@ public:
     void Update() override;
     void Build();
     void Step(float dt);
-    void Deserialize(const engine::Json& fields, engine::PrefabReader& reader) override;
+    static void Declare(engine::ComponentDecl<VectorGrid>& d);
 };

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/scene/ComponentDecl.h"
 #include "engine/scene/MonoBehaviour.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/CanvasGroup.h"
@@ -7,6 +8,8 @@
 // and out (then goes away) on Hide, on unscaled time.
 class WaittingDialog : public engine::MonoBehaviour {
 public:
+    static void Declare(engine::ComponentDecl<WaittingDialog>& d) { d.Name("WaittingDialog").Base<engine::MonoBehaviour>(); }
+
     static constexpr const char* kLayoutPath = "Prefabs/WaittingDialog";
 
     static WaittingDialog* instance();

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "engine/scene/ComponentDecl.h"
 #include "engine/scene/MonoBehaviour.h"
 #include "engine/scene/Ref.h"
 
@@ -13,6 +14,8 @@ class Transform;
 // service has answered, so it shows nothing.
 class MoreGameManager : public engine::MonoBehaviour {
 public:
+    static void Declare(engine::ComponentDecl<MoreGameManager>& d) { d.Name("MoreGameManager").Base<engine::MonoBehaviour>(); }
+
     static constexpr const char* kVersion = "1.0.0";
 
     // Once per process: the API key, the channel name and the version text;

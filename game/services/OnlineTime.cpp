@@ -1,7 +1,6 @@
 #include "services/OnlineTime.h"
 
 #include "base/SDKControllerBase.h"
-#include "app/TovuApplication.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
 #include "engine/store/PlayerPrefs.h"

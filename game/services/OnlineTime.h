@@ -1,11 +1,16 @@
 #pragma once
+#include "base/PlayTimeSource.h"
+#include "base/TovuApplication.h"
+#include "engine/scene/ComponentDecl.h"
 #include "engine/scene/MonoBehaviour.h"
 
 // Accumulates the player's total time in the game (over all runs) and
 // reports the play time every 30 s through the bridge's analytics.
-class OnlineTime : public engine::MonoBehaviour {
+class OnlineTime : public engine::MonoBehaviour, public PlayTimeSource {
 public:
-    static constexpr const char* kTotalOnlineTimeKey = "_tovu_total_online_time_";
+    static void Declare(engine::ComponentDecl<OnlineTime>& d) { d.Name("OnlineTime").Base<engine::MonoBehaviour>(); }
+
+    static constexpr const char* kTotalOnlineTimeKey = TovuApplication::kTotalOnlineTimeKey;
     static constexpr float kTickSeconds = 30.0f;
 
     float mTotalOnlineTime = 0.0f;
@@ -13,7 +18,7 @@ public:
     float mLastRecordTime = 0.0f;
 
     // Stored total plus the real time since the last record.
-    float TotalOnlineTime() const;
+    float TotalOnlineTime() const override;
     // Stores and saves.
     void SetTotalOnlineTime(float seconds);
 

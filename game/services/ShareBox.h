@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/scene/ComponentDecl.h"
 #include "engine/scene/MonoBehaviour.h"
 #include "services/SharePlace.h"
 
@@ -6,6 +7,8 @@
 // hides itself; the reward and the platform share come with the share screen.
 class ShareBox : public engine::MonoBehaviour {
 public:
+    static void Declare(engine::ComponentDecl<ShareBox>& d) { d.Name("ShareBox").Base<engine::MonoBehaviour>(); }
+
     int rewardCount = 0;
     SharePlace sharePlace = SharePlace::None;
     int updateToPlatformCount = 0;

@@ -10,7 +10,7 @@
 #include "engine/core/Application.h"
 #include "engine/scene/Engine.h"
 #include "engine/store/PlayerPrefs.h"
-#include "game/config/SyntheticTables.h"
+#include "tests/game/data/config/SyntheticTables.h"
 
 // What the game fixtures share: a fresh temporary data folder with the player
 // store open in it, and the slots for the in-memory tables and the engine.

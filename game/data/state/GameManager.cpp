@@ -4,8 +4,9 @@
 #include <optional>
 #include <vector>
 
-#include "app/GameApplication.h"
+#include "base/PlatformBridge.h"
 #include "base/SDKControllerBase.h"
+#include "base/TovuApplication.h"
 #include "data/config/MainTemplate.h"
 #include "data/config/StringTemplate.h"
 #include "engine/core/LocalClock.h"
@@ -53,7 +54,9 @@ std::optional<int64_t> ParseTicks(const std::string& text) {
 
 void GameManager::Init() {
     ManagerState& s = State();
-    const std::string appTag = GameApplication::Instance()->appTag();
+    TovuApplication* bridge = PlatformBridge::Instance();
+    if (!bridge) engine::Debug::LogError("GameManager.Init: no application bridge; the app tag is empty");
+    const std::string appTag = bridge ? bridge->appTag() : std::string();
     const std::vector<std::string> pieces = SplitDash(appTag);
     s.appTagMainKey = pieces[0];
     if (pieces.size() == 2 && pieces[1] == "tt2") s.appTagRegLv = 2;
@@ -99,7 +102,9 @@ engine::Event<>& GameManager::realNameVerifiedStateChanged() { return State().re
 
 // GetText and the other texts: GameManagerText.cpp.
 
-void GameManager::ShowBanner() { GameApplication::Instance()->HideBanner(); }
+void GameManager::ShowBanner() {
+    if (TovuApplication* bridge = PlatformBridge::Instance()) bridge->HideBanner();
+}
 
 void GameManager::ResetForTests() {
     ManagerState& s = State();

@@ -1,23 +1,18 @@
 // GameManager: player-visible texts from the string table, formatted and
 // shaped for right-to-left languages (exactly once per text).
-#include "data/config/StringTemplate.h"
 #include "data/state/GameManager.h"
 #include "engine/core/LocalClock.h"
 #include "engine/core/Log.h"
 #include "framework/ArabicFixer.h"
+#include "framework/GameText.h"
 
 namespace {
 
-// The unshaped text of a key; the key itself (logged) when the table lacks it.
-std::string RawText(const std::string& key) {
-    if (const StringTemplate::Ref row = StringTemplate::Tem(key)) return row->text;
-    engine::Debug::LogError("GameManager.GetText: no text for key \"" + key + "\"");
-    return key;
-}
+std::string RawText(const std::string& key) { return GameText::Raw(key); }
 
 }  // namespace
 
-std::string GameManager::GetText(const std::string& key) { return ArabicFixer::Fix(RawText(key)); }
+std::string GameManager::GetText(const std::string& key) { return GameText::Get(key); }
 
 std::string GameManager::GetText(const std::string& key, std::initializer_list<FormatArg> objs) {
     return ArabicFixer::Fix(TextFormat::Format(RawText(key), objs));

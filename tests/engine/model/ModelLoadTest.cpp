@@ -113,7 +113,7 @@ TEST_F(ModelLoad, TextGltfWithEmbeddedBufferLoadsItsMaterial) {
     EXPECT_TRUE(mat->transparent());
     EXPECT_EQ(mat->GetFloat("_Cull"), 0.0f);
     EXPECT_EQ(mat->color, Color(1, 0, 0, 1));
-    GameObject* go = PrefabReader::CreateAssetNode("x", nullptr);
+    GameObject* go = GameObject::CreateAsset("x", nullptr);
     (void)go;
     GameObject* built = model->BuildPrefab("tri");
     ASSERT_NE(built->transform()->Find("Tri"), nullptr);
@@ -250,6 +250,38 @@ TEST_F(ModelLoad, DamagedFilesNeverCrashTheLoader) {
         }
     }
     Debug::SetQuiet(false);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ModelFixture, SkinFollowsItsBonesAndItsBoundsFollowThePose) {
+    GameObject* go = Instantiate(PrefabLibrary::Load("Models/Test/Figure").get());
+    auto* skin = go->GetComponentInChildren<SkinnedMeshRenderer>();
+    Transform* lower = go->transform()->Find("Figure/Hips/Spine/UpperArm.R/LowerArm.R");
+    Transform* hand = lower->Find("Hand.R");
+    const Bounds before = skin->bounds();
+    EXPECT_NEAR(before.max().x, 0.92f, 0.01f);
+    EXPECT_NEAR(before.max().y, 1.9f, 0.02f);
+    // The elbow straight up: the hand's vertices turn with the forearm about the elbow.
+    const Vector3 elbow = lower->position();
+    const std::vector<Vector3> rest = skin->PosedVertices();
+    lower->SetRotation(Quaternion::AngleAxis(90, Vector3::forward()) * lower->rotation());
+    const std::vector<Vector3> bent = skin->PosedVertices();
+    const Quaternion turn = Quaternion::AngleAxis(90, Vector3::forward());
+    const Mesh& mesh = *skin->sharedMesh;
+    const Mesh::SubMesh red = mesh.GetSubMesh(4);
+    for (int i = red.indexStart; i < red.indexStart + red.indexCount; ++i) {
+        const size_t v = static_cast<size_t>(mesh.triangles[static_cast<size_t>(i)]);
+        const Vector3 expected = elbow + turn * (rest[v] - elbow);
+        EXPECT_LT(Vector3::Distance(bent[v], expected), 1e-4f);
+    }
+    EXPECT_GT(hand->position().y, 1.8f);
+    EXPECT_GT(skin->bounds().max().y, 1.95f);  // the raised hand is inside the bounds
+    Mesh baked;
+    skin->BakeMesh(baked);
+    EXPECT_EQ(baked.vertexCount(), mesh.vertexCount());
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 
 #include "engine/core/AssetPaths.h"
 #include "engine/graphics/Light.h"
+#include "engine/graphics/RenderTexture.h"
+#include "engine/render/Graphics.h"
 
 using namespace engine;
 
@@ -122,4 +124,29 @@ TEST_F(RenderFixture, LightingShadowsAndFogChangeTheShade) {
     const Rgba fogged = Pixel(static_cast<int>(sunny.x), kHeight - 1 - static_cast<int>(sunny.y));
     EXPECT_GT(fogged.b, 240);
     EXPECT_LT(fogged.r, 10);
+}
+
+// A ground mask the shader declares darkens what lies under it, and only
+// for materials that switch it on with the keyword the shader names.
+TEST_F(RenderFixture, MaterialKeywordSwitchesTheDeclaredGroundMask) {
+    auto mask = std::make_shared<RenderTexture>(8, 8, 0);
+    RenderTexture::SetActive(mask);
+    Graphics::Clear(false, true, Color::white());
+    RenderTexture::SetActive(nullptr);
+    ShaderFeatures features;
+    features.groundMask = {{"", "_TEST_MASK"}, "_Test_Mask", "_Test_MaskTexel", "_Test_MaskZ"};
+    Shader::Find("Unlit/Masked")->SetFeatures(features);
+    Shader::SetGlobalTexture("_Test_Mask", mask);
+    Shader::SetGlobalVector("_Test_MaskTexel", {1 / 20.0f, 1 / 20.0f, 0, 0});  // 20 x 20 world units
+    Shader::SetGlobalFloat("_Test_MaskZ", -10.0f);                            // from z = -10
+
+    MakeCamera();
+    GameObject* box = MakeMesh("box", {0, 0, 0}, Color::white(), "Unlit/Masked");
+    Material& material = *box->GetComponent<MeshRenderer>()->sharedMaterial();
+    for (const bool on : {false, true}) {
+        SCOPED_TRACE(on ? "keyword on" : "keyword off");
+        if (on) material.EnableKeyword("_TEST_MASK");
+        Render();
+        EXPECT_NEAR(Pixel(kWidth / 2, kHeight / 2).r, on ? 102 : 255, 3);
+    }
 }

@@ -23,6 +23,7 @@ std::vector<std::string>* gLog = nullptr;
 // A script whose callbacks are set by the test.
 class Scripted : public MonoBehaviour {
 public:
+    static void Declare(ComponentDecl<Scripted>& d) { d.Name("Scripted"); }
     std::string label = "s";
     std::function<void(Scripted&)> onAwake, onEnable, onDisable, onDestroy, onUpdate;
     void Awake() override { Run("Awake", onAwake); }
@@ -46,7 +47,7 @@ struct ReentryFixture : ::testing::Test {
     std::vector<std::string> log;
     void SetUp() override {
         gLog = &log;
-        ComponentRegistry::Instance().Register<Scripted>("Scripted");
+        ComponentRegistry::Instance().Register<Scripted>();
     }
     void TearDown() override { gLog = nullptr; }
     Scripted* Add(GameObject* go, const std::string& label) {
@@ -103,7 +104,9 @@ TEST_F(ReentryFixture, EngineTeardownWakesNothing) {
         Add(sleeper, "z");
         log.clear();
     }
-    EXPECT_TRUE(log.empty()) << ::testing::PrintToString(log);
+    // The child already heard OnDisable when its parent went inactive: it only
+    // hears OnDestroy; the sleeper never woke and hears nothing.
+    EXPECT_EQ(log, (std::vector<std::string>{"c:OnDestroy"}));
 }
 
 namespace {

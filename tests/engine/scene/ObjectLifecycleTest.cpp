@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,7 @@ std::vector<std::string>* gTrace = nullptr;
 
 class Tracer : public MonoBehaviour {
 public:
+    static void Declare(ComponentDecl<Tracer>& d) { d.Name("Tracer"); }
     std::string label = "t";
     void Awake() override { Log("Awake"); }
     void OnEnable() override { Log("OnEnable"); }
@@ -34,6 +37,7 @@ public:
 
 class Holder : public MonoBehaviour {
 public:
+    static void Declare(ComponentDecl<Holder>& d) { d.Name("Holder"); }
     Ref<GameObject> target;
     Ref<Transform> child;
     Ref<Holder> self;
@@ -45,8 +49,8 @@ struct CoreFixture : ::testing::Test {
     std::vector<std::string> trace;
     void SetUp() override {
         gTrace = &trace;
-        ComponentRegistry::Instance().Register<Tracer>("Tracer");
-        ComponentRegistry::Instance().Register<Holder>("Holder");
+        ComponentRegistry::Instance().Register<Tracer>();
+        ComponentRegistry::Instance().Register<Holder>();
     }
     void TearDown() override { gTrace = nullptr; }
 };
@@ -143,6 +147,7 @@ namespace {
 // Notes where it stands when it wakes.
 class PoseReader : public MonoBehaviour {
 public:
+    static void Declare(ComponentDecl<PoseReader>& d) { d.Name("PoseReader"); }
     Vector3 awakePosition;
     Vector3 awakeLocal;
     void Awake() override {
@@ -153,7 +158,7 @@ public:
 }  // namespace
 
 TEST_F(CoreFixture, InstantiatedCopyWakesWhereItWasPlaced) {
-    ComponentRegistry::Instance().Register<PoseReader>("PoseReader");
+    ComponentRegistry::Instance().Register<PoseReader>();
     GameObject* original = GameObject::Create("original");
     original->transform()->SetLocalPosition(Vector3(1, 0, 0));
     original->AddComponent<PoseReader>();
@@ -178,6 +183,7 @@ Ref<GameObject> gSpawnTemplate;
 // Keeps handles to objects further down its own tree.
 class Rig : public MonoBehaviour {
 public:
+    static void Declare(ComponentDecl<Rig>& d) { d.Name("Rig"); }
     std::vector<Ref<Tracer>> wheels;  // on children: copied after this component
     std::vector<Ref<Tracer>> spares;  // filled one by one by the copy constructor
     Ref<GameObject> templateSeenInAwake;
@@ -193,7 +199,7 @@ public:
 }  // namespace
 
 TEST_F(CoreFixture, InstantiateRemapsHandlesToComponentsCopiedLaterAndOnlyWhileCopying) {
-    ComponentRegistry::Instance().Register<Rig>("Rig");
+    ComponentRegistry::Instance().Register<Rig>();
     GameObject* root = GameObject::Create("root");
     auto* rig = root->AddComponent<Rig>();
     std::vector<Tracer*> parts;
@@ -224,6 +230,7 @@ namespace {
 // Makes a copy of a prefab when it wakes.
 class Spawner : public MonoBehaviour {
 public:
+    static void Declare(ComponentDecl<Spawner>& d) { d.Name("Spawner"); }
     Ref<GameObject> prefab;
     Ref<GameObject> spawned;
     Ref<Tracer> mine;  // on this spawner's own child
@@ -234,7 +241,7 @@ public:
 }  // namespace
 
 TEST_F(CoreFixture, InstantiateInsideAwakeOfACopy) {
-    ComponentRegistry::Instance().Register<Spawner>("Spawner");
+    ComponentRegistry::Instance().Register<Spawner>();
     GameObject* bullet = GameObject::Create("bullet");
     bullet->AddComponent<Tracer>()->label = "bullet";
     bullet->SetActive(false);
@@ -260,10 +267,12 @@ TEST_F(CoreFixture, InstantiateInsideAwakeOfACopy) {
 namespace {
 class Small : public MonoBehaviour {
 public:
+    static void Declare(ComponentDecl<Small>& d) { d.Name("Reused"); }
     int value = 1;
 };
 class Large : public MonoBehaviour {
 public:
+    static void Declare(ComponentDecl<Large>& d) { d.Name("Reused"); }
     std::vector<std::string> names{"a", "b", "c"};
     double more[16] = {};
 };
@@ -272,10 +281,10 @@ public:
 // Taking over a registered name must not make copies of the earlier type go
 // through the later type's copy constructor.
 TEST_F(CoreFixture, ReusedComponentNameCopiesEachTypeAsItself) {
-    ComponentRegistry::Instance().Register<Small>("Reused");
+    ComponentRegistry::Instance().Register<Small>();
     GameObject* go = GameObject::Create("go");
     go->AddComponent<Small>()->value = 42;
-    ComponentRegistry::Instance().Register<Large>("Reused");
+    ComponentRegistry::Instance().Register<Large>();
     GameObject* copy = Instantiate(go);
     ASSERT_NE(copy->GetComponent<Small>(), nullptr);
     EXPECT_EQ(copy->GetComponent<Small>()->value, 42);
@@ -296,4 +305,126 @@ TEST_F(CoreFixture, HookThatRemovesItselfAndQuitsDoesNotHideTheNextHook) {
     engine.Step();
     EXPECT_EQ(quitHooks, 1);
     EXPECT_EQ(second, 1);
+}
+
+TEST_F(CoreFixture, HooksThatAddOrRemoveHooksWhileRunning) {
+    struct Case {
+        const char* what;
+        // Sets up hooks; returns the order they are expected to run in, over two frames.
+        std::function<std::vector<std::string>(Engine&, std::vector<std::string>&, std::vector<int>&)> arrange;
+    };
+    using Log = std::vector<std::string>;
+    using Ids = std::vector<int>;
+    auto at = Engine::HookPoint::FrameStart;
+    const Case cases[] = {
+        {"removes itself",
+         [at](Engine& e, Log& log, Ids& ids) {
+             ids.push_back(e.AddHook(at, [&e, &log, &ids] {
+                 log.push_back("a");
+                 e.RemoveHook(ids[0]);
+             }));
+             e.AddHook(at, [&log] { log.push_back("b"); });
+             return Log{"a", "b", "b"};
+         }},
+        {"removes the next one",
+         [at](Engine& e, Log& log, Ids& ids) {
+             e.AddHook(at, [&e, &log, &ids] {
+                 log.push_back("a");
+                 e.RemoveHook(ids[0]);
+             });
+             ids.push_back(e.AddHook(at, [&log] { log.push_back("b"); }));
+             e.AddHook(at, [&log] { log.push_back("c"); });
+             return Log{"a", "c", "a", "c"};
+         }},
+        {"removes an earlier one",
+         [at](Engine& e, Log& log, Ids& ids) {
+             ids.push_back(e.AddHook(at, [&log] { log.push_back("a"); }));
+             e.AddHook(at, [&e, &log, &ids] {
+                 log.push_back("b");
+                 e.RemoveHook(ids[0]);
+             });
+             return Log{"a", "b", "b"};
+         }},
+        {"adds hooks until the storage moves, then removes itself",
+         [at](Engine& e, Log& log, Ids& ids) {
+             ids.push_back(e.AddHook(at, [&e, &log, &ids] {
+                 // Captures that would dangle if this hook's function moved or died.
+                 std::string name = "a";
+                 for (int i = 0; i < 200; ++i) e.AddHook(Engine::HookPoint::EndOfFrame, [] {});
+                 e.RemoveHook(ids[0]);
+                 log.push_back(name);
+             }));
+             e.AddHook(at, [&log] { log.push_back("b"); });
+             return Log{"a", "b", "b"};
+         }},
+        {"adds one that runs in the same pass",
+         [at](Engine& e, Log& log, Ids& ids) {
+             ids.push_back(e.AddHook(at, [&e, &log, &ids, at] {
+                 log.push_back("a");
+                 e.RemoveHook(ids[0]);
+                 e.AddHook(at, [&log] { log.push_back("new"); });
+             }));
+             return Log{"a", "new", "new"};
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Engine inner{EngineOptions{0.02f}};
+        Log log;
+        Ids ids;
+        Log expected = c.arrange(inner, log, ids);
+        inner.RunFrames(2);
+        EXPECT_EQ(log, expected);
+    }
+}
+
+TEST_F(CoreFixture, ChildMovedOutOfADestroyedTreeInTheSameFrameSurvives) {
+    struct Case {
+        const char* what;
+        bool toOtherParent;
+        bool childAskedToo;  // the child was itself destroyed as well
+    };
+    const Case cases[] = {
+        {"to no parent", false, false},
+        {"to another parent", true, false},
+        {"destroyed itself too, to no parent", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameObject* parent = GameObject::Create("parent");
+        GameObject* child = GameObject::Create("child", parent->transform());
+        GameObject* grandchild = GameObject::Create("grandchild", child->transform());
+        auto* t = grandchild->AddComponent<Tracer>();
+        t->label = "g";
+        GameObject* other = GameObject::Create("other");
+        Ref<GameObject> parentRef(parent), childRef(child), grandchildRef(grandchild);
+        engine.Step();
+        trace.clear();
+        Object::Destroy(parent);
+        if (c.childAskedToo) Object::Destroy(child);
+        EXPECT_TRUE(child->IsDestroying());
+        EXPECT_TRUE(t->IsDestroying());
+        child->transform()->SetParent(c.toOtherParent ? other->transform() : nullptr);
+        EXPECT_EQ(child->IsDestroying(), c.childAskedToo);
+        EXPECT_EQ(t->IsDestroying(), c.childAskedToo);
+        engine.Step();
+        EXPECT_FALSE(parentRef);
+        EXPECT_EQ(static_cast<bool>(childRef), !c.childAskedToo);
+        EXPECT_EQ(static_cast<bool>(grandchildRef), !c.childAskedToo);
+        EXPECT_EQ(std::count(trace.begin(), trace.end(), "g:OnDestroy"), c.childAskedToo ? 1 : 0);
+        EXPECT_EQ(std::count(trace.begin(), trace.end(), "g:Update"), c.childAskedToo ? 0 : 1);
+        if (childRef) Object::DestroyImmediate(childRef.get());
+        Object::DestroyImmediate(other);
+    }
+}
+
+TEST_F(CoreFixture, ObjectMovedIntoADestroyedTreeGoesWithIt) {
+    GameObject* parent = GameObject::Create("parent");
+    GameObject* newcomer = GameObject::Create("newcomer");
+    Ref<GameObject> newcomerRef(newcomer);
+    Object::Destroy(parent);
+    newcomer->transform()->SetParent(parent->transform());
+    EXPECT_TRUE(newcomer->IsDestroying());
+    engine.Step();
+    EXPECT_FALSE(newcomerRef);
 }

@@ -25,6 +25,9 @@ std::vector<std::string>* gEvents = nullptr;
 
 class Marker : public MonoBehaviour {
 public:
+    static void Declare(ComponentDecl<Marker>& d) {
+        d.Name("Marker").Field("label", &Marker::label).Field("buddy", &Marker::buddy);
+    }
     std::string label;
     Ref<Transform> buddy;
     void Awake() override {
@@ -33,19 +36,13 @@ public:
     void OnDestroy() override {
         if (gEvents) gEvents->push_back("destroy " + gameObject()->name);
     }
-    void Deserialize(const Json& f, PrefabReader& reader) override {
-        label = f.value("label", std::string());
-        if (f.contains("buddy")) reader.ReadRef(f["buddy"], buddy);
-    }
 };
 
 // Reads a list of references to objects of its prefab.
 class Linker : public MonoBehaviour {
 public:
+    static void Declare(ComponentDecl<Linker>& d) { d.Name("Linker").Field("links", &Linker::links); }
     std::vector<Ref<Transform>> links;
-    void Deserialize(const Json& f, PrefabReader& reader) override {
-        if (f.contains("links")) reader.ReadRefList(f["links"], links);
-    }
 };
 
 // Leaves something behind when it goes.
@@ -61,7 +58,7 @@ struct SceneFixture : ::testing::Test {
     std::vector<std::filesystem::path> savedRoots;
     void SetUp() override {
         gEvents = &events;
-        ComponentRegistry::Instance().Register<Marker>("Marker");
+        ComponentRegistry::Instance().Register<Marker>();
         savedRoots = AssetPaths::Roots();
         root = std::filesystem::temp_directory_path() / ("moto-scene-test-" + std::to_string(::getpid()));
         std::filesystem::create_directories(root / "UI/Prefabs");
@@ -331,7 +328,7 @@ TEST(SceneManagerTest, UseWithoutARunningEngineIsLoggedNotFatal) {
 }
 
 TEST_F(SceneFixture, PrefabReferenceListReadTwiceResolvesTheLastOne) {
-    ComponentRegistry::Instance().Register<Linker>("Linker");
+    ComponentRegistry::Instance().Register<Linker>();
     Write("UI/Prefabs/Links.prefab", R"({
         "name": "Links",
         "components": [{"type": "Linker", "links": ["a"]}],

@@ -7,6 +7,7 @@
 #include "app/AppComponents.h"
 #include "base/EventController.h"
 #include "app/GameApplication.h"
+#include "base/PlatformBridge.h"
 #include "data/config/PublishSettingData.h"
 #include "data/state/GameManager.h"
 #include "engine/core/Application.h"
@@ -19,8 +20,8 @@
 #include "engine/platform/LocalNotifications.h"
 #include "engine/platform/SocialSignIn.h"
 #include "framework/SplashNode.h"
-#include "game/GameFixtureBase.h"
-#include "game/config/SyntheticTables.h"
+#include "tests/game/GameFixtureBase.h"
+#include "tests/game/data/config/SyntheticTables.h"
 #include "services/MoreGameManager.h"
 
 // A fresh engine, data folder, store and process state per test, with
@@ -55,6 +56,7 @@ protected:
     static void ResetProcessState() {
         GameManager::ResetForTests();
         EventController::ClearForTests();
+        PlatformBridge::ResetForTests();
         MoreGameManager::ResetForTests();
         engine::Analytics::ResetForTests();
         engine::CrashReport::ResetForTests();

@@ -4,7 +4,7 @@
 #include <ctime>
 #include <map>
 
-#include "AppFixture.h"
+#include "tests/game/app/AppFixture.h"
 #include "engine/core/LocalClock.h"
 #include "engine/core/Random.h"
 

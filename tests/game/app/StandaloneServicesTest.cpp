@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "AppFixture.h"
+#include "tests/game/app/AppFixture.h"
 #include "engine/core/Random.h"
 
 class StandaloneServicesTest : public AppFixture {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "AppFixture.h"
+#include "tests/game/app/AppFixture.h"
 #include "data/config/ConfigManager.h"
 #include "data/config/MainTemplate.h"
 #include "data/state/TaskManager.h"

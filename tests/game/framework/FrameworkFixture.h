@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/GameApplication.h"
+#include "base/PlatformBridge.h"
 #include "data/config/PublishSettingData.h"
 #include "data/state/GameManager.h"
 #include "engine/core/Application.h"
@@ -20,8 +21,8 @@
 #include "framework/FrameworkComponents.h"
 #include "framework/SampleSound2D.h"
 #include "framework/Sound2D.h"
-#include "game/GameFixtureBase.h"
-#include "game/config/SyntheticTables.h"
+#include "tests/game/GameFixtureBase.h"
+#include "tests/game/data/config/SyntheticTables.h"
 
 // Sets TZ for a test and puts the previous zone and the real clock back.
 class ZoneGuard {
@@ -101,6 +102,7 @@ protected:
     static void ResetProcessState() {
         GameManager::ResetForTests();
         GameManager::ResetFrameworkStateForTests();
+        PlatformBridge::ResetForTests();
         Sound2D::ResetForTests();
         SampleSound2D::ResetForTests();
         SampleSound2D::OnKey2Audio() = nullptr;

@@ -10,6 +10,8 @@
 #include "framework/CustomButton.h"
 #include "framework/PopupPanel.h"
 #include "framework/UGUIEvent.h"
+#include "base/PlatformBridge.h"
+#include "tests/game/base/BridgeDoubles.h"
 #include "tests/game/framework/FrameworkFixture.h"
 #include "tests/game/framework/UiTestTypes.h"
 
@@ -249,6 +251,20 @@ TEST_F(ButtonTest, DimsWhilePressedAndClicksOnRelease) {
     EXPECT_EQ(sounds_, std::vector<std::string>{"1012"});
     Run(0.15f);
     EXPECT_FLOAT_EQ(alpha(), 1.0f);
+}
+
+TEST_F(ButtonTest, PressIsALightHapticAndAClickAMediumOneThroughTheInstalledBridge) {
+    auto log = std::make_shared<BridgeCallLog>();
+    TovuApplication* bridge = GameObject::Create("bridge")->AddComponent<DoubleBridge>(log);
+    button_->OnPointerDown(pointer_);  // no bridge installed yet: no haptic, no crash
+    button_->OnPointerUp(pointer_);
+    PlatformBridge::Install([bridge] { return bridge; }, [bridge] { return bridge; });
+    log->calls.clear();
+    Over(label_);
+    button_->OnPointerDown(pointer_);
+    button_->OnPointerUp(pointer_);
+    PlatformBridge::ResetForTests();
+    EXPECT_EQ(log->calls, (std::vector<std::string>{"haptics.TapticImpact(0)", "haptics.TapticImpact(1)"}));
 }
 
 TEST_F(ButtonTest, DraggingOffCancelsAndDraggingBackOnRearms) {
