@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/graphics/LiveList.h"
 #include "engine/scene/ComponentDecl.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
@@ -13,14 +14,14 @@
 namespace engine {
 
 Camera* Camera::main() {
-    for (Camera* c : FindObjectsOfType<Camera>())
+    for (Camera* c : LiveList<Camera>::Snapshot())
         if (c->enabled() && c->CompareTag("MainCamera")) return c;
     return nullptr;
 }
 
 std::vector<Camera*> Camera::allCameras() {
     std::vector<Camera*> out;
-    for (Camera* c : FindObjectsOfType<Camera>())
+    for (Camera* c : LiveList<Camera>::Snapshot())
         if (c->enabled()) out.push_back(c);
     std::stable_sort(out.begin(), out.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     return out;
@@ -98,5 +99,9 @@ void Camera::Declare(ComponentDecl<Camera>& d) {
         .Field("backgroundColor", &Camera::backgroundColor)
         .Enum("clearFlags", &Camera::clearFlags, clearFlagNames);
 }
+
+void Camera::OnEnable() { LiveList<Camera>::Add(this); }
+void Camera::OnDisable() { LiveList<Camera>::Remove(this); }
+void Camera::OnDestroy() { LiveList<Camera>::Remove(this); }
 
 }  // namespace engine

@@ -58,6 +58,9 @@ public:
     Ray ViewportPointToRay(const Vector3& viewport) const;
 
     static void Declare(ComponentDecl<Camera>& d);
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
 };
 
 }  // namespace engine

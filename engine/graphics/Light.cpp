@@ -1,5 +1,6 @@
 #include "engine/graphics/Light.h"
 
+#include "engine/graphics/LiveList.h"
 #include "engine/scene/ComponentDecl.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/PrefabReader.h"
@@ -7,7 +8,7 @@
 namespace engine {
 
 Light* Light::main() {
-    for (Light* l : FindObjectsOfType<Light>())
+    for (Light* l : LiveList<Light>::Snapshot())
         if (l->enabled() && l->type == LightType::Directional) return l;
     return nullptr;
 }
@@ -26,5 +27,9 @@ void Light::Declare(ComponentDecl<Light>& d) {
         .Enum("shadows", &Light::shadows, shadowKinds)
         .Field("shadowStrength", &Light::shadowStrength);
 }
+
+void Light::OnEnable() { LiveList<Light>::Add(this); }
+void Light::OnDisable() { LiveList<Light>::Remove(this); }
+void Light::OnDestroy() { LiveList<Light>::Remove(this); }
 
 }  // namespace engine

@@ -23,6 +23,9 @@ public:
 
     // {"lightType": "Directional", "color": ..., "intensity": 1, "shadows": "Hard"|"Soft"|"None", "shadowStrength": 0.6}
     static void Declare(ComponentDecl<Light>& d);
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
 };
 
 }  // namespace engine

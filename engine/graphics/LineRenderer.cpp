@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/graphics/MaterialField.h"
+#include "engine/graphics/LiveList.h"
 #include "engine/scene/ComponentDecl.h"
 #include "engine/core/Log.h"
 #include "engine/scene/PrefabReader.h"
@@ -55,5 +56,9 @@ void LineRenderer::Declare(ComponentDecl<LineRenderer>& d) {
         .Field("positions", &LineRenderer::positions_)
         .Base<Renderer>();
 }
+
+void LineRenderer::OnEnable() { LiveList<LineRenderer>::Add(this); }
+void LineRenderer::OnDisable() { LiveList<LineRenderer>::Remove(this); }
+void LineRenderer::OnDestroy() { LiveList<LineRenderer>::Remove(this); }
 
 }  // namespace engine

@@ -31,6 +31,9 @@ public:
 
     Bounds bounds() const override;
     static void Declare(ComponentDecl<LineRenderer>& d);
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
 
 private:
     std::vector<Vector3> positions_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/graphics/MaterialField.h"
+#include "engine/graphics/LiveList.h"
 #include "engine/scene/ComponentDecl.h"
 #include "engine/scene/GameObject.h"
 #include "engine/graphics/MeshFilter.h"
@@ -36,5 +37,9 @@ void MeshRenderer::Declare(ComponentDecl<MeshRenderer>& d) {
         .Field("sortingOrder", &MeshRenderer::sortingOrder)
         .Base<Renderer>();
 }
+
+void MeshRenderer::OnEnable() { LiveList<MeshRenderer>::Add(this); }
+void MeshRenderer::OnDisable() { LiveList<MeshRenderer>::Remove(this); }
+void MeshRenderer::OnDestroy() { LiveList<MeshRenderer>::Remove(this); }
 
 }  // namespace engine

@@ -22,6 +22,9 @@ public:
     // {"material": "Materials/road" | {material fields, see Material::FromJson},
     //  "castShadows": true, "receiveShadows": true, "sortingOrder": 0, "enabled": true}
     static void Declare(ComponentDecl<MeshRenderer>& d);
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
 
     MeshRenderer() = default;
     MeshRenderer(const MeshRenderer& other) = default;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/graphics/MaterialField.h"
+#include "engine/graphics/LiveList.h"
 #include "engine/scene/ComponentDecl.h"
 #include "engine/scene/GameObject.h"
 #include "engine/graphics/MeshRenderer.h"
@@ -226,6 +227,7 @@ void ParticleSystem::Advance(float dt) {
 void ParticleSystem::Awake() { rng_ = 0x9E3779B9u ^ (static_cast<uint32_t>(GetInstanceID()) * 2654435761u); }
 
 void ParticleSystem::OnEnable() {
+    LiveList<ParticleSystem>::Add(this);
     if (main.playOnAwake && !playedOnce_) Play(false);
 }
 
@@ -329,5 +331,8 @@ Bounds ParticleSystem::bounds() const {
     for (const Particle& p : particles_) out.Encapsulate(m.MultiplyPoint3x4(p.position));
     return out;
 }
+
+void ParticleSystem::OnDisable() { LiveList<ParticleSystem>::Remove(this); }
+void ParticleSystem::OnDestroy() { LiveList<ParticleSystem>::Remove(this); }
 
 }  // namespace engine

@@ -115,6 +115,8 @@ public:
     void OnEnable() override;
     void Update() override;
     static void Declare(ComponentDecl<ParticleSystem>& d);
+    void OnDisable() override;
+    void OnDestroy() override;
 
     // One step of the simulation (Update calls it with the frame time).
     void Advance(float dt);

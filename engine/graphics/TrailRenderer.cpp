@@ -1,6 +1,7 @@
 #include "engine/graphics/TrailRenderer.h"
 
 #include "engine/graphics/MaterialField.h"
+#include "engine/graphics/LiveList.h"
 #include "engine/scene/ComponentDecl.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/GameObject.h"
@@ -13,6 +14,7 @@ namespace engine {
 void TrailRenderer::AddPosition(const Vector3& p) { points_.push_back({p, Time::time()}); }
 
 void TrailRenderer::OnEnable() {
+    LiveList<TrailRenderer>::Add(this);
     if (emitting && transform() && points_.empty()) AddPosition(transform()->position());
 }
 
@@ -46,5 +48,8 @@ void TrailRenderer::Declare(ComponentDecl<TrailRenderer>& d) {
         .Field("autodestruct", &TrailRenderer::autodestruct)
         .Base<Renderer>();
 }
+
+void TrailRenderer::OnDisable() { LiveList<TrailRenderer>::Remove(this); }
+void TrailRenderer::OnDestroy() { LiveList<TrailRenderer>::Remove(this); }
 
 }  // namespace engine

@@ -37,6 +37,8 @@ public:
     void LateUpdate() override;
     Bounds bounds() const override;
     static void Declare(ComponentDecl<TrailRenderer>& d);
+    void OnDisable() override;
+    void OnDestroy() override;
 
 private:
     std::deque<Point> points_;

@@ -1,5 +1,7 @@
 #include "engine/render/SceneRenderer.h"
 
+#include "engine/graphics/LiveList.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -189,10 +191,10 @@ unsigned SceneRenderer::softParticleTexture() {
 
 // The one place the renderer learns which renderers are live this frame.
 void SceneRenderer::GatherScene() {
-    scene_.meshes = FindObjectsOfType<MeshRenderer>();
-    scene_.lines = FindObjectsOfType<LineRenderer>();
-    scene_.trails = FindObjectsOfType<TrailRenderer>();
-    scene_.particles = FindObjectsOfType<ParticleSystem>();
+    scene_.meshes = LiveList<MeshRenderer>::Snapshot();
+    scene_.lines = LiveList<LineRenderer>::Snapshot();
+    scene_.trails = LiveList<TrailRenderer>::Snapshot();
+    scene_.particles = LiveList<ParticleSystem>::Snapshot();
     scene_.skinned = FindObjectsOfType<SkinnedMeshRenderer>();
 }
 

@@ -433,13 +433,10 @@ void Engine::RunStarts() {
             b->started_ = true;
             Guarded("Start", b, [b] { b->Start(); });
             TakeQueuedStarts(index, bound, heap, deferred);
-        } else if (b->enabledCalled_) {
-            // Enabled but marked for destruction: it may yet be moved out of
-            // the tree being destroyed.
-            pendingStarts_.push_back(index);
-            ++deferred;
         } else {
-            b->startQueued_ = false;  // queued again by its next OnEnable
+            // Queued again by its next OnEnable, or when it is moved out of a
+            // tree being destroyed.
+            b->startQueued_ = false;
         }
     }
 }

@@ -154,6 +154,7 @@ void GameObject::RefreshDestroying() {
     const bool parentGoing = p && p->gameObject() && p->gameObject()->destroying_;
     // Nothing under this object changes when neither it nor its new parent is going.
     if (!destroying_ && !parentGoing) return;
+    Engine* engine = Engine::Current();
     std::vector<Transform*> stack{transform_};
     while (!stack.empty()) {
         Transform* t = stack.back();
@@ -163,8 +164,16 @@ void GameObject::RefreshDestroying() {
         Transform* up = t->parent();
         const bool inherited = up && up->gameObject() && up->gameObject()->destroying_;
         go->destroying_ = go->destroyRequested_ || inherited;
-        for (auto& c : go->components_)
-            if (!c->freeing_) c->destroying_ = c->destroyRequested_ || go->destroying_;
+        for (auto& c : go->components_) {
+            if (c->freeing_) continue;
+            const bool was = c->destroying_;
+            c->destroying_ = c->destroyRequested_ || go->destroying_;
+            // Spared before its first frame: it still has its Start to come.
+            if (was && !c->destroying_ && c->IsBehaviour()) {
+                auto* b = static_cast<Behaviour*>(c.get());
+                if (b->enabledCalled_ && engine) engine->QueueStart(b);
+            }
+        }
         stack.insert(stack.end(), t->children_.begin(), t->children_.end());
     }
 }

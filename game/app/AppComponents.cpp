@@ -4,6 +4,7 @@
 #include "base/SDKControllerBase.h"
 #include "app/TovuApplicationImp.h"
 #include "app/TovuApplicationStandaloneImp.h"
+#include "data/state/GradeController.h"
 #include "data/state/TaskManager.h"
 #include "dialogs/MessageBox.h"
 #include "dialogs/NewVersionBox.h"
@@ -32,6 +33,7 @@ void RegisterAppComponents() {
     registry.Register<SDKControllerBase>();
     registry.Register<SDKController>();
     registry.Register<TaskManager>();
+    registry.Register<GradeController>();
     registry.Register<Tips>();
     registry.Register<TokenBox>();
     registry.Register<MessageBox>();

@@ -3,15 +3,6 @@
 #include <array>
 #include <filesystem>
 
-#include "base/SDKControllerBase.h"
-#include "engine/core/Application.h"
-#include "engine/core/Files.h"
-#include "engine/scene/GameObject.h"
-#include "engine/core/JsonUtils.h"
-#include "engine/core/LocalClock.h"
-#include "engine/core/Log.h"
-#include "engine/core/Random.h"
-#include "engine/store/PlayerPrefs.h"
 #include "base/AdService.h"
 #include "base/AnalyticsService.h"
 #include "base/AppShellService.h"
@@ -22,7 +13,16 @@
 #include "base/PlayTimeSource.h"
 #include "base/PurchaseService.h"
 #include "base/RealNameService.h"
+#include "base/SDKControllerBase.h"
 #include "base/SocialSignInService.h"
+#include "engine/core/Application.h"
+#include "engine/core/Files.h"
+#include "engine/scene/GameObject.h"
+#include "engine/core/JsonUtils.h"
+#include "engine/core/LocalClock.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/store/PlayerPrefs.h"
 
 namespace {
 

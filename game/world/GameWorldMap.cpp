@@ -83,3 +83,15 @@ void GameWorldMap::CycleRoad(float hostZ) {
         mMapSegmentBufferIndex = (mMapSegmentBufferIndex + 1) % count;
     }
 }
+
+void GameWorldMap::Declare(engine::ComponentDecl<GameWorldMap>& d) {
+    d.Name("GameWorldMap")
+        .Base<engine::MonoBehaviour>()
+        .Field("ActivateRange", &GameWorldMap::ActivateRange)
+        .Field("DestroyRange", &GameWorldMap::DestroyRange)
+        .Field("aiGenerateWidthSegments", &GameWorldMap::aiGenerateWidthSegments)
+        .Field("aiGenerateWidth", &GameWorldMap::aiGenerateWidth)
+        .Field("aiGenerateGridHeight", &GameWorldMap::aiGenerateGridHeight)
+        .Field("aiGenerateOffsetZ", &GameWorldMap::aiGenerateOffsetZ)
+        .Field("cycleMapViewDistance", &GameWorldMap::cycleMapViewDistance);
+}

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/scene/ComponentDecl.h"
 #include <limits>
 #include <memory>
 #include <string>
@@ -24,6 +25,7 @@ class MapUnit;
 // the finish.
 class GameWorldMap : public engine::MonoBehaviour {
 public:
+    static void Declare(engine::ComponentDecl<GameWorldMap>& d);
     struct MapSegmentObject {
         float length = 0;
         engine::Ref<engine::Transform> segmentObject;

@@ -1,10 +1,10 @@
 #include "world/MapBlockBox.h"
 
-#include "engine/scene/PrefabReader.h"
 
-void MapBlockBox::Deserialize(const engine::Json& fields, engine::PrefabReader& reader) {
-    engine::MonoBehaviour::Deserialize(fields, reader);
-    width = fields.value("width", width);
-    height = fields.value("height", height);
-    length = fields.value("length", length);
+void MapBlockBox::Declare(engine::ComponentDecl<MapBlockBox>& d) {
+    d.Name("MapBlockBox")
+        .Base<engine::MonoBehaviour>()
+        .Field("width", &MapBlockBox::width)
+        .Field("height", &MapBlockBox::height)
+        .Field("length", &MapBlockBox::length);
 }

@@ -70,3 +70,7 @@ engine::Json MapUnit::BaseJson() const {
 }
 
 engine::Json MapUnit::ToJson() const { return BaseJson(); }
+
+void MapUnit::Declare(engine::ComponentDecl<MapUnit>& d) {
+    d.Base<engine::MonoBehaviour>();
+}

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/scene/ComponentDecl.h"
 #include <string>
 
 #include "engine/core/Json.h"
@@ -10,6 +11,7 @@
 // track loads, enters it when the player comes near and frees it after.
 class MapUnit : public engine::MonoBehaviour {
 public:
+    static void Declare(engine::ComponentDecl<MapUnit>& d);
     bool isRunning = false;
 
     virtual MapUnitType type() const = 0;

@@ -23,3 +23,7 @@ engine::Json MapUnitAirBlock::ToJson() const {
     j["sz"] = Real(s.z);
     return j;
 }
+
+void MapUnitAirBlock::Declare(engine::ComponentDecl<MapUnitAirBlock>& d) {
+    d.Name("MapUnitAirBlock").Base<MapUnit>();
+}

@@ -25,3 +25,16 @@ engine::Json MapUnitAnimated::ToJson() const {
     j["rz"] = RoundDegrees(e.z);
     return j;
 }
+
+namespace {
+const engine::EnumNames<MapUnitAnimated::LaunchMode> kLaunchModes = {
+    {"immediate", MapUnitAnimated::LaunchMode::immediate},
+    {"offscreen", MapUnitAnimated::LaunchMode::offscreen},
+    {"none", MapUnitAnimated::LaunchMode::none}};
+}  // namespace
+
+void MapUnitAnimated::Declare(engine::ComponentDecl<MapUnitAnimated>& d) {
+    d.Name("MapUnitAnimated").Base<MapUnit>()
+        .Enum("launchMode", &MapUnitAnimated::launchMode, kLaunchModes)
+        .Field("initialVisible", &MapUnitAnimated::initialVisible);
+}

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/scene/ComponentDecl.h"
 #include "engine/scene/Ref.h"
 #include "world/MapUnit.h"
 
@@ -11,6 +12,7 @@ class Transform;
 // a plane overhead). Never freed by the map.
 class MapUnitAnimated : public MapUnit {
 public:
+    static void Declare(engine::ComponentDecl<MapUnitAnimated>& d);
     enum class LaunchMode { immediate = 0, offscreen = 1, none = 2 };
 
     LaunchMode launchMode = LaunchMode::offscreen;

@@ -21,3 +21,7 @@ engine::Json MapUnitGem::ToJson() const {
     j["pz"] = Real(p.z);
     return j;
 }
+
+void MapUnitGem::Declare(engine::ComponentDecl<MapUnitGem>& d) {
+    d.Name("MapUnitGem").Base<MapUnit>();
+}

@@ -7,3 +7,7 @@ bool MapUnitObstacle::Serialize(const engine::Json& jsonData) {
     mRefz = transform()->localPosition().z + kFreeDelay;
     return true;
 }
+
+void MapUnitObstacle::Declare(engine::ComponentDecl<MapUnitObstacle>& d) {
+    d.Name("MapUnitObstacle").Base<MapUnit>();
+}

@@ -1,10 +1,12 @@
 #pragma once
+#include "engine/scene/ComponentDecl.h"
 #include "world/MapUnit.h"
 
 // A barrel, cone or barrier on the road; it stays until the player is well
 // past it, so that one knocked ahead is not freed in view.
 class MapUnitObstacle : public MapUnit {
 public:
+    static void Declare(engine::ComponentDecl<MapUnitObstacle>& d);
     float mRefz = 0;
 
     MapUnitType type() const override { return MapUnitType::Obstacle; }

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/scene/ComponentDecl.h"
 #include <string>
 
 #include "world/MapUnit.h"
@@ -7,6 +8,7 @@
 // freed by the map.
 class MapUnitSlowZone : public MapUnit {
 public:
+    static void Declare(engine::ComponentDecl<MapUnitSlowZone>& d);
     std::string ITOEffectName;
     std::string TriggerSoundKey;
     float drag = 0.5f;

@@ -11,3 +11,7 @@ engine::Json MapUnitVehicle::ToJson() const {
     j["ry"] = RoundDegrees(transform()->localEulerAngles().y);
     return j;
 }
+
+void MapUnitVehicle::Declare(engine::ComponentDecl<MapUnitVehicle>& d) {
+    d.Name("MapUnitVehicle").Base<MapUnit>();
+}

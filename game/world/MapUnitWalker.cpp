@@ -11,3 +11,7 @@ engine::Json MapUnitWalker::ToJson() const {
     j["ry"] = RoundDegrees(transform()->localEulerAngles().y);
     return j;
 }
+
+void MapUnitWalker::Declare(engine::ComponentDecl<MapUnitWalker>& d) {
+    d.Name("MapUnitWalker").Base<MapUnit>();
+}

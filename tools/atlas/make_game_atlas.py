@@ -20,8 +20,11 @@ FIXED = [
     "game_coin", "game_coin1", "game_coin3", "game_coin3_gray", "game_coin5",
     "game_diamond", "game_diamond1", "game_diamond3", "game_diamond3_gray", "game_diamond5", "game_diamond10",
     "home_flag1", "home_flag2", "remind_dom", "remind_coin", "game_version", "white", "btn_green", "btn_yellow",
-    "btn_gray", "panel_frame", "icon_close",
+    "btn_gray", "panel_frame", "icon_close", "grade_star", "guide_finger",
 ]
+# The grade badge: one picture and one background per tier.
+GRADE_TIERS = ["青铜", "白银", "黄金", "铂金", "钻石", "大师", "巅峰"]
+FIXED += ["T_" + t for t in GRADE_TIERS] + ["T_" + t + "_底图" for t in GRADE_TIERS]
 ICON_COLUMNS = ("icon", "numbericon")
 CELL = 64
 COLUMNS = 16

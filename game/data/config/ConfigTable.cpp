@@ -8,6 +8,12 @@ void EmptyText(std::string_view table) {
     engine::Debug::LogError("Config table " + std::string(table) + ": the table text is empty (missing asset?)");
 }
 
+void CarriageReturns(std::string_view table) {
+    engine::Debug::LogError("Config table " + std::string(table) +
+                            ": the table text has carriage-return line endings; they are dropped (save it with "
+                            "plain line feeds)");
+}
+
 bool CheckFieldCount(std::string_view table, std::span<const std::string_view> columns,
                      std::span<const std::string_view> fields, size_t recordNumber) {
     const size_t needed = columns.size() + 1;  // key + columns

@@ -35,6 +35,8 @@ std::string Text(E key) {
 // the record and the field.
 namespace ConfigTableReport {
 void EmptyText(std::string_view table);
+// Records separated by "%-%\r\n" would read as one record: reported once.
+void CarriageReturns(std::string_view table);
 // True when the record has a field for every column; otherwise logs which
 // fields are missing (they read as empty).
 bool CheckFieldCount(std::string_view table, std::span<const std::string_view> columns,
@@ -135,6 +137,10 @@ private:
         if (s.csv.empty()) {
             ConfigTableReport::EmptyText(table);
             return;
+        }
+        if (s.csv.find('\r') != std::string::npos) {
+            ConfigTableReport::CarriageReturns(table);
+            std::erase(s.csv, '\r');
         }
         // Views into s.csv stay valid: nothing replaces this table's text
         // while its look-ups of other tables run.

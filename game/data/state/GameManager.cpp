@@ -1,5 +1,7 @@
 #include "data/state/GameManager.h"
+#include "data/state/GameManagerState.h"
 
+#include <algorithm>
 #include <charconv>
 #include <optional>
 #include <vector>
@@ -8,27 +10,16 @@
 #include "base/SDKControllerBase.h"
 #include "base/TovuApplication.h"
 #include "data/config/MainTemplate.h"
+#include "data/config/SigninTemplate.h"
 #include "data/config/StringTemplate.h"
+#include "framework/ABTestManager.h"
 #include "engine/core/LocalClock.h"
 #include "engine/core/Log.h"
 #include "engine/store/PlayerPrefs.h"
 
 namespace {
 
-struct ManagerState {
-    bool initialized = false;
-    std::string appTagMainKey = "1001";
-    int appTagRegLv = -1;
-    int64_t firstLaunchTicks = 0;
-    std::shared_ptr<const MainTemplate> config;
-    bool needRealNameVerified = false;
-    engine::Event<> realNameVerifiedStateChanged;
-};
-
-ManagerState& State() {
-    static ManagerState state;
-    return state;
-}
+GameManagerState& State() { return GameManagerState::Get(); }
 
 std::vector<std::string> SplitDash(const std::string& text) {
     std::vector<std::string> pieces;
@@ -53,7 +44,7 @@ std::optional<int64_t> ParseTicks(const std::string& text) {
 }  // namespace
 
 void GameManager::Init() {
-    ManagerState& s = State();
+    GameManagerState& s = State();
     TovuApplication* bridge = PlatformBridge::Instance();
     if (!bridge) engine::Debug::LogError("GameManager.Init: no application bridge; the app tag is empty");
     const std::string appTag = bridge ? bridge->appTag() : std::string();
@@ -76,6 +67,8 @@ void GameManager::Init() {
         s.firstLaunchTicks = engine::LocalClock::NowTicks();
     }
 
+    ABTestManager::SetWithWeights({4, 1, 1, 1, 1});
+
     s.config = MainTemplate::Tem(s.appTagMainKey);
     if (!s.config) {
         const auto rows = MainTemplate::Lis();
@@ -83,6 +76,26 @@ void GameManager::Init() {
     }
     if (!s.config) engine::Debug::LogError("GameManager: the MainTemplate table has no rows");
     s.initialized = true;
+
+    const std::string nextSignin = SDKControllerBase::GetString("__next_signin_time__", "0");
+    if (auto seconds = ParseTicks(nextSignin)) {
+        s.sNextSigninTime = *seconds;
+    } else {
+        engine::Debug::LogError("GameManager: stored __next_signin_time__ \"" + nextSignin +
+                                "\" is not a decimal number; signing in is allowed now");
+        s.sNextSigninTime = 0;
+    }
+    const int signinRows = static_cast<int>(SigninTemplate::Lis().size());
+    s.sSigninTimes = std::clamp(SDKControllerBase::GetInt("__signin__times__", 0), 0, signinRows);
+
+    InitAdsControlInformation();
+    if (bridge) {
+        bridge->onGetRemoteParamsCompleted.Remove(s.remoteParamsToken);
+        bridge->onADWasClicked.Remove(s.adClickedToken);
+        s.remoteParamsToken = bridge->onGetRemoteParamsCompleted.Add([] { InitAdsControlInformation(); });
+        s.adClickedToken = bridge->onADWasClicked.Add([] { OnADWasClicked(); });
+    }
+    Track("gt_init_info");
 }
 
 bool GameManager::initialized() { return State().initialized; }
@@ -107,12 +120,9 @@ void GameManager::ShowBanner() {
 }
 
 void GameManager::ResetForTests() {
-    ManagerState& s = State();
+    GameManagerState& s = State();
+    // The bridge's handlers go with the bridge; a new Init subscribes afresh.
     s.realNameVerifiedStateChanged.Clear();
-    s.initialized = false;
-    s.appTagMainKey = "1001";
-    s.appTagRegLv = -1;
-    s.firstLaunchTicks = 0;
-    s.config.reset();
-    s.needRealNameVerified = false;
+    s.onSignin.Clear();
+    s = GameManagerState{};
 }

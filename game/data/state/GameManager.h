@@ -4,14 +4,22 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/Event.h"
 #include "engine/math/Vector3.h"
 #include "framework/TextFormat.h"
 
+class AdsControlInformation;
 class MainTemplate;
+class MotorcycleTemplate;
+class MotorcycleAttributeTemplate;
+class WeaponTemplate;
+class WeaponAttributeTemplate;
 namespace engine {
+class GameObject;
 class Transform;
 }
 
@@ -116,6 +124,123 @@ public:
     // Drops the handlers of the events above (tests).
     static void ResetFrameworkStateForTests();
     // ==== end of clock, currencies, texts, effects ==============================
+
+    // ==== analytics core (GameManagerTrack.cpp) ==============================
+    using TrackParams = std::vector<std::pair<std::string, std::string>>;
+    // Every event also carries "channel", the publish channel's name.
+    static void Track(const std::string& eventName, const TrackParams& parameters);
+    static void Track(const std::string& eventName, const std::string& key, const std::string& value);
+    static void Track(const std::string& eventName);
+    // One parameter named eventDesc with an empty value; the attribution
+    // tokens are accepted and not sent.
+    static void TrackWithEventToken(const std::string& eventName, const std::string& eventDesc,
+                                    const std::vector<std::string>& eventTokens = {});
+    enum class eTrackGuideType : int {
+        trialstick = 1, getstick = 2, buystick = 3, usestick = 4, upgradestick = 5,
+        clickchallenge = 6, clicknewyear = 7, clickchallengeboss = 8, clickgrade = 9,
+    };
+    static std::string_view GuideName(eTrackGuideType step);
+    static void TrackGuide(eTrackGuideType step);
+    // "gt_get_equ": equ_position is the item type's name ("weapon", "motor").
+    static void TrackGetEqu(std::string_view itemTypeName, const std::string& key, int qualityLevel,
+                            const std::string& method);
+
+    // ==== run rewards (GameManagerRewards.cpp) ================================
+    static int GetDefeatPlayerRewards(int defeatPlayerCount, float coinMul);
+    static int GetDefeatVehicleRewards(int defeatVehicleCount, float coinMul);
+    static int GetRankRewards(int rank);
+    static int GetRewards(int defeatPlayerCount, int defeatVehicleCount, int rank, float coinMul);
+    static int getfreeGemRewardCount();   // remote "getfreeGemRewardCount", default 50
+    static int signinGetfreeMultiple();   // remote "signinGetfreeMultiple", default 3
+    // Position of an attribute row in its item's list (by identity), 0 when absent.
+    static int GetAttributeIndex(const WeaponTemplate& target, const WeaponAttributeTemplate* attribute);
+    static int GetAttributeIndex(const MotorcycleTemplate& target, const MotorcycleAttributeTemplate* attribute);
+
+    // ==== sign-in calendar (GameManagerSignin.cpp) ==========================
+    static int signinTimes();
+    // Records a sign-in: next one from the next local midnight, event,
+    // counted day event, both keys stored and saved.
+    static void SetSigninTimes(int value);
+    static int64_t nextSigninTime();
+    static int64_t signinRemainingTimes();
+    static bool canSignin();
+    static engine::Event<>& onSignin();
+
+    // ==== first-time guides (GameManagerGuides.cpp) =========================
+    // True while the guide is still to be shown. Setting stores 1 for false,
+    // 0 for true, saves and sends "gt_guide" whatever the value.
+    static bool guide(eTrackGuideType step);
+    static void SetGuide(eTrackGuideType step, bool value);
+    static std::string_view GuideKey(eTrackGuideType step);
+    static void SetGuideFirstTrial(bool v) { SetGuide(eTrackGuideType::trialstick, v); }
+    static bool guideFirstTrialGet() { return guide(eTrackGuideType::getstick); }
+    static void SetGuideFirstTrialGet(bool v) { SetGuide(eTrackGuideType::getstick, v); }
+    static bool guideFirstBuy() { return guide(eTrackGuideType::buystick); }
+    static void SetGuideFirstBuy(bool v) { SetGuide(eTrackGuideType::buystick, v); }
+    static bool guideFirstUse() { return guide(eTrackGuideType::usestick); }
+    static void SetGuideFirstUse(bool v) { SetGuide(eTrackGuideType::usestick, v); }
+    static bool guideFirstUpgrade() { return guide(eTrackGuideType::upgradestick); }
+    static void SetGuideFirstUpgrade(bool v) { SetGuide(eTrackGuideType::upgradestick, v); }
+    static bool guideFirstClickChallenge() { return guide(eTrackGuideType::clickchallenge); }
+    static void SetGuideFirstClickChallenge(bool v) { SetGuide(eTrackGuideType::clickchallenge, v); }
+    static bool guideFirstClickNewyearBeast() { return guide(eTrackGuideType::clicknewyear); }
+    static void SetGuideFirstClickNewyearBeast(bool v) { SetGuide(eTrackGuideType::clicknewyear, v); }
+    static bool guideFirstClickChallengeBoss() { return guide(eTrackGuideType::clickchallengeboss); }
+    static void SetGuideFirstClickChallengeBoss(bool v) { SetGuide(eTrackGuideType::clickchallengeboss, v); }
+    static bool guideFirstClickGrade() { return guide(eTrackGuideType::clickgrade); }
+    static void SetGuideFirstClickGrade(bool v) { SetGuide(eTrackGuideType::clickgrade, v); }
+    // A canvas of its own (sorting order 100) and a raycaster on the parent,
+    // then the tapping finger under it.
+    static engine::GameObject* ShowFingerHint(engine::Transform* parent);
+
+    // ==== star-war mode (GameManagerStarWar.cpp) ============================
+    static int newyearLotteryTimes();
+    static void SetNewyearLotteryTimes(int value);
+    static int newyearBeastCurrentLevelfailedTimes();
+    static void SetNewyearBeastCurrentLevelfailedTimes(int value);
+    // The attempt clock, never later than now.
+    static int64_t newyearChallengeTime();
+    static void SetNewyearChallengeTime(int64_t value);
+    static int64_t newyearRemainChallengeTimes();
+    static int64_t newyearRecoverCountdown();
+    static bool isFullChallengeTimes();
+    static void UseChallenge();
+    static void ClearChallengeTime();
+
+    // ==== switches and national day (GameManagerSwitches.cpp) ===============
+    static std::string_view dailyShareKey();  // "DailyShare"
+    static bool todayShared();
+    static void SetTodayShared(bool value);   // not saved here
+    static bool needRevenge();
+    static void SetNeedRevenge(bool value);
+    static float nothanksDelay();
+    static bool isInNationalDay() { return true; }
+    static bool hasNationalDayActivity() { return true; }
+    static int64_t remainingNationalDayTime() { return 999999999; }
+    static std::string nationalDayCountdownString();
+
+    // ==== ads control (GameManagerAds.cpp) ===================================
+    // The place of every ad request.
+    enum class eAdsTag : int {
+        none, banner_game, native_end, inter_end, inter_challenge_end, inter_newyear_end,
+        reward_game_continue, reward_game_result_getfree, reward_shop_motor, reward_shop_weapon,
+        reward_trial_motor, reward_trial_weapon, reward_gem_getfree, reward_signin_getfree,
+        reward_complete_task, reward_refresh_task, reward_game_bonus_result_getfree,
+        reward_shop_weapon_upgrade, reward_home_weapon_upgrade, reward_shop_motor_upgrade,
+        reward_home_motor_upgrade, reward_change_motor, reward_change_weapon, reward_shield,
+        reward_challenge_continue, reward_game_result_lottery_addtimes, reward_game_result_lottery_playagain,
+        reward_newyear_challenge, reward_newyear_continue,
+    };
+    static constexpr int kAdsTagCount = 29;
+    static std::string_view AdsTagName(eAdsTag tag);
+    // The limits of a tag (null before InitAdsControlInformation).
+    static const AdsControlInformation* AdsCI(eAdsTag tag);
+    // Today's per-tag limits, rebuilt at start-up and on new remote values.
+    static void InitAdsControlInformation();
+    static void OnADWasClicked();
+    // Money purchases are offered on this channel (ios_appstore,
+    // android_googleplay, android_huawei).
+    static bool needIap();
 
     static void ResetForTests();
 };

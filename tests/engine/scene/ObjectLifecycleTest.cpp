@@ -428,3 +428,21 @@ TEST_F(CoreFixture, ObjectMovedIntoADestroyedTreeGoesWithIt) {
     engine.Step();
     EXPECT_FALSE(newcomerRef);
 }
+
+TEST_F(CoreFixture, ChildSparedBeforeItsFirstFrameStillStarts) {
+    GameObject* parent = GameObject::Create("parent");
+    GameObject* child = GameObject::Create("child", parent->transform());
+    child->AddComponent<Tracer>()->label = "c";
+    Ref<GameObject> childRef(child);
+    Object::Destroy(parent);
+    // Moved out between the frame's two start passes: the first one passed it over.
+    int hook = 0;
+    hook = engine.AddHook(Engine::HookPoint::FixedStep, [&] {
+        engine.RemoveHook(hook);
+        child->transform()->SetParent(nullptr);
+    });
+    trace.clear();
+    engine.Step();
+    EXPECT_EQ(trace, (std::vector<std::string>{"c:Start", "c:Update", "c:LateUpdate"}));
+    EXPECT_TRUE(childRef);
+}

@@ -127,6 +127,8 @@ TEST_F(ConfigLookupTest, MalformedTablesAreReportedWithTableRecordAndField) {
         {"duplicate key", SyntheticTables::Text({{"a", "", "1", "win", "1"}, {"a", "", "2", "win", "2"}}),
          "Config table TaskTemplate, record 2, field 0 \"key\": duplicate key \"a\"", 1},
         {"empty text", "", "Config table TaskTemplate: the table text is empty", 0},
+        {"carriage-return line endings", "a%^%%^%1%^%win%^%1%-%\r\nb%^%%^%2%^%win%^%2%-%\r\nc%^%%^%3%^%win%^%3",
+         "Config table TaskTemplate: the table text has carriage-return line endings", 3},
         {"separator after the last record", SyntheticTables::Text({{"a", "", "1", "win", "1"}}) + "%-%\n",
          "Config table TaskTemplate, record 2: empty record", 1},
     };

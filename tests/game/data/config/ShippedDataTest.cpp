@@ -473,3 +473,41 @@ TEST_F(ShippedDataTest, EveryLanguageHasEveryText) {
 }
 
 }  // namespace
+
+namespace {
+
+template <typename Row>
+void AddKeys(std::set<std::string>& keys, const std::vector<std::shared_ptr<const Row>>& rows) {
+    for (const auto& row : rows)
+        if (row) keys.insert(row->key);
+}
+
+}  // namespace
+
+// Every activity-only item is handed out by some activity, and every urgent
+// task is offered by some level.
+TEST_F(ShippedDataTest, EveryItemAndUrgentTaskIsReachable) {
+    std::set<std::string> weapons, motors;
+    for (const auto& s : SigninTemplate::Lis()) {
+        AddKeys(weapons, s->weaponRewardList);
+        AddKeys(motors, s->motorRewardList);
+    }
+    for (const auto& e : ActivityExchangeTemplate::Lis()) {
+        AddKeys(weapons, e->weaponList);
+        AddKeys(weapons, e->weapon02List);
+        AddKeys(motors, e->motorList);
+    }
+    for (const auto& n : NewyearLotteryTemplate::Lis()) AddKeys(motors, n->motorList);
+    for (const auto& r : ActivityChallengeRewardTemplate::Lis()) AddKeys(motors, r->motorList);
+    for (const auto& b : BossTemplate::Lis())
+        if (!b->WeaponRewardId.empty()) weapons.insert(b->WeaponRewardId);
+    for (const auto& w : WeaponTemplate::Lis())
+        if (w->activityGet) { EXPECT_TRUE(weapons.contains(w->key)) << "weapon " << w->key << " is activity-only but no activity gives it"; }
+    for (const auto& m : MotorcycleTemplate::Lis())
+        if (m->activityGet) { EXPECT_TRUE(motors.contains(m->key)) << "motorcycle " << m->key << " is activity-only but no activity gives it"; }
+
+    std::set<std::string> offered;
+    for (const auto& l : LevelTemplate::Lis()) AddKeys(offered, l->urgentTaskList);
+    for (const auto& u : UrgentTaskTemplate::Lis())
+        EXPECT_TRUE(offered.contains(u->key)) << "urgent task " << u->key << " is offered by no level";
+}
