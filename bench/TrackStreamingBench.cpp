@@ -5,6 +5,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/run/EngineAreas.h"
 #include "world/GameWorldMap.h"
 #include "world/WorldComponents.h"
 
@@ -31,6 +32,7 @@ Json Track(int segments) {
 // player riding 0.5 m a frame; the cost must not grow with the track.
 void BM_TrackStreamingFrame(benchmark::State& state) {
     engine::Engine engine;
+    engine::RegisterEngineAreas();
     RegisterWorldComponents();
     PublishSettingData::SetForTests(PublishSettingSO{});
     auto* map = engine::GameObject::Create("GameWorldMap")->AddComponent<GameWorldMap>();
