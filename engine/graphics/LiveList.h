@@ -53,8 +53,9 @@ private:
         items_.insert(at, entry);
     }
     void Erase(T* c) {
-        items_.erase(std::remove_if(items_.begin(), items_.end(), [c](const Entry& e) { return e.component == c; }),
-                     items_.end());
+        items_.erase(
+            std::remove_if(items_.begin(), items_.end(), [c](const Entry& e) { return e.component == c; }),
+            items_.end());
     }
     std::vector<Entry> items_;
 };

@@ -50,9 +50,13 @@ public:
         f.read = [member](Component& c, const Json& j, PrefabReader& r) {
             return FieldCodec<M>::Read(j, Self(c).*member, r);
         };
-        f.text = [member](const Component& c, const FieldText& t) { return FieldCodec<M>::Text(Self(c).*member, t); };
+        f.text = [member](const Component& c, const FieldText& t) {
+            return FieldCodec<M>::Text(Self(c).*member, t);
+        };
         if constexpr (std::is_copy_assignable_v<M>)
-            f.copy = [member](Component& to, const Component& from) { Self(to).*member = Self(from).*member; };
+            f.copy = [member](Component& to, const Component& from) {
+                Self(to).*member = Self(from).*member;
+            };
         fields_.push_back(std::move(f));
         return *this;
     }
@@ -89,7 +93,9 @@ public:
         f.text = [get](const Component& c, const FieldText& t) {
             return FieldCodec<V>::Text(std::invoke(get, Self(c)), t);
         };
-        f.copy = [get, set](Component& to, const Component& from) { std::invoke(set, Self(to), std::invoke(get, Self(from))); };
+        f.copy = [get, set](Component& to, const Component& from) {
+            std::invoke(set, Self(to), std::invoke(get, Self(from)));
+        };
         fields_.push_back(std::move(f));
         return *this;
     }
@@ -108,7 +114,9 @@ public:
         f.text = [get, table](const Component& c, const FieldText&) {
             return EnumCodec<E>::Text(std::invoke(get, Self(c)), *table);
         };
-        f.copy = [get, set](Component& to, const Component& from) { std::invoke(set, Self(to), std::invoke(get, Self(from))); };
+        f.copy = [get, set](Component& to, const Component& from) {
+            std::invoke(set, Self(to), std::invoke(get, Self(from)));
+        };
         fields_.push_back(std::move(f));
         return *this;
     }
@@ -122,7 +130,9 @@ public:
         f.read = [member, load](Component& c, const Json& j, PrefabReader& r) {
             return AssetCodec<A>::Read(j, Self(c).*member, r, load);
         };
-        f.text = [member](const Component& c, const FieldText& t) { return AssetCodec<A>::Text(Self(c).*member, t); };
+        f.text = [member](const Component& c, const FieldText& t) {
+            return AssetCodec<A>::Text(Self(c).*member, t);
+        };
         f.copy = [member](Component& to, const Component& from) { Self(to).*member = Self(from).*member; };
         fields_.push_back(std::move(f));
         return *this;

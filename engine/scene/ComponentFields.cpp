@@ -16,7 +16,8 @@ const Json* Lookup(const Json& fields, const std::string& key) {
     size_t start = 0;
     while (true) {
         const size_t dot = key.find('.', start);
-        const std::string part = key.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
+        const std::string part =
+            key.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
         if (!at->is_object()) return nullptr;
         auto it = at->find(part);
         if (it == at->end()) return nullptr;
@@ -42,7 +43,8 @@ void ComponentFields::Read(Component& component, const Json& fields, PrefabReade
         if (!value) continue;
         const std::string where = name_ + "." + f.key + " on \"" + component.name + "\"";
         try {
-            if (!f.read(component, *value, reader)) reader.Warn(where + ": unexpected value " + Excerpt(*value));
+            if (!f.read(component, *value, reader))
+                reader.Warn(where + ": unexpected value " + Excerpt(*value));
         } catch (const std::exception& e) {
             reader.Warn(where + ": " + e.what());
         }
@@ -56,7 +58,7 @@ void ComponentFields::Copy(Component& to, const Component& from) const {
 }
 
 std::vector<std::pair<std::string, std::string>> ComponentFields::Texts(const Component& component,
-                                                                       const FieldText& text) const {
+                                                                        const FieldText& text) const {
     std::vector<std::pair<std::string, std::string>> out;
     for (const ComponentField& f : fields_)
         if (f.text) out.emplace_back(f.key, f.text(component, text));

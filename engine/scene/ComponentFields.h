@@ -38,7 +38,8 @@ public:
     // Copies the plain fields of `from` (same type) into `to`.
     void Copy(Component& to, const Component& from) const;
     // (key, value text) of every dumped field.
-    std::vector<std::pair<std::string, std::string>> Texts(const Component& component, const FieldText& text) const;
+    std::vector<std::pair<std::string, std::string>> Texts(const Component& component,
+                                                           const FieldText& text) const;
 
 protected:
     std::string name_;

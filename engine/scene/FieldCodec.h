@@ -66,7 +66,9 @@ struct FieldCodec<N, std::enable_if_t<std::is_arithmetic_v<N> && !std::is_same_v
         }
         return true;
     }
-    static std::string Text(const N& v, const FieldText&) { return FieldText::Number(static_cast<double>(v)); }
+    static std::string Text(const N& v, const FieldText&) {
+        return FieldText::Number(static_cast<double>(v));
+    }
 };
 
 template <>
@@ -105,7 +107,9 @@ struct FieldCodec<Vector4> {
         out = r.ReadVector4(j);
         return true;
     }
-    static std::string Text(const Vector4& v, const FieldText&) { return FieldText::Tuple({v.x, v.y, v.z, v.w}); }
+    static std::string Text(const Vector4& v, const FieldText&) {
+        return FieldText::Tuple({v.x, v.y, v.z, v.w});
+    }
 };
 // Rectangles are [x, y, width, height].
 template <>
@@ -153,7 +157,9 @@ struct FieldCodec<Ref<T>> {
         r.ReadRef(j, out);
         return true;
     }
-    static std::string Text(const Ref<T>& v, const FieldText& t) { return t.Reference(FieldText::AsObject(v.get())); }
+    static std::string Text(const Ref<T>& v, const FieldText& t) {
+        return t.Reference(FieldText::AsObject(v.get()));
+    }
 };
 template <class T>
 struct FieldCodec<std::vector<Ref<T>>> {

@@ -25,7 +25,8 @@ void DumpNode(const GameObject* go, const FieldText& text, int depth, std::strin
     if (go->tag != "Untagged") out += " tag " + go->tag;
     out += "\n";
     for (const auto& c : go->components()) out += indent + "  " + ComponentLine(*c, text) + "\n";
-    for (const Transform* child : go->transform()->children()) DumpNode(child->gameObject(), text, depth + 1, out);
+    for (const Transform* child : go->transform()->children())
+        DumpNode(child->gameObject(), text, depth + 1, out);
 }
 
 }  // namespace

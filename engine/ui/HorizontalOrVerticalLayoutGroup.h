@@ -29,7 +29,9 @@ private:
 
 class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
 public:
-    static void Declare(ComponentDecl<HorizontalLayoutGroup>& d) { d.Name("HorizontalLayoutGroup").Base<HorizontalOrVerticalLayoutGroup>(); }
+    static void Declare(ComponentDecl<HorizontalLayoutGroup>& d) {
+        d.Name("HorizontalLayoutGroup").Base<HorizontalOrVerticalLayoutGroup>();
+    }
     void CalculateLayoutInputHorizontal() override {
         LayoutGroup::CalculateLayoutInputHorizontal();
         CalcAlongAxis(0, false);
@@ -41,7 +43,9 @@ public:
 
 class VerticalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
 public:
-    static void Declare(ComponentDecl<VerticalLayoutGroup>& d) { d.Name("VerticalLayoutGroup").Base<HorizontalOrVerticalLayoutGroup>(); }
+    static void Declare(ComponentDecl<VerticalLayoutGroup>& d) {
+        d.Name("VerticalLayoutGroup").Base<HorizontalOrVerticalLayoutGroup>();
+    }
     void CalculateLayoutInputHorizontal() override {
         LayoutGroup::CalculateLayoutInputHorizontal();
         CalcAlongAxis(0, true);

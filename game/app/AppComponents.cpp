@@ -16,10 +16,11 @@
 #include "dialogs/TokenBox.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "framework/Sound2D.h"
-#include "framework/SplashNode.h"
+#include "app/SplashNode.h"
 #include "services/AdManager.h"
 #include "services/MoreGameManager.h"
 #include "services/OnlineTime.h"
+#include "services/PaiLianHuoDongPanel.h"
 #include "services/SDKController.h"
 #include "services/ShareBox.h"
 
@@ -46,6 +47,7 @@ void RegisterAppComponents() {
     registry.Register<MoreGameManager>();
     registry.Register<OnlineTime>();
     registry.Register<ShareBox>();
+    registry.Register<PaiLianHuoDongPanel>();
     registry.Register<Sound2D>();
     registry.Register<SplashNode>();
     // Last: its presence marks the whole set as registered.

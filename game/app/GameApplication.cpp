@@ -1,5 +1,10 @@
 #include "app/GameApplication.h"
 
+#include "data/state/AdFlowHooks.h"
+#include "dialogs/RateBox.h"
+#include "dialogs/Tips.h"
+#include "services/SDKController.h"
+
 #include <algorithm>
 #include <cctype>
 
@@ -22,7 +27,7 @@
 #include "engine/store/PlayerPrefs.h"
 #include "framework/LoadingScene.h"
 #include "framework/SampleSound2D.h"
-#include "framework/SplashNode.h"
+#include "app/SplashNode.h"
 #include "framework/Sound2DKey2AudioProxy.h"
 
 namespace {
@@ -92,6 +97,9 @@ void GameApplication::Awake() {
     SampleSound2D::OnKey2AudioNoParam() = &Sound2DKey2AudioProxy::OnKey2AudioNoParam;
 
     Step(6, "game state");
+    AdFlowHooks::Install({[] { return SDKController::CreateRewardAd(); },
+                          [](const std::string& text) { Tips::Show(text, 500.0f, 32, 2.0f); },
+                          [](std::function<void(bool)> choice) { RateBox::Create(std::move(choice)); }});
     GameManager::Init();
 
     Step(7, "daily tasks");

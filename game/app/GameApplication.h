@@ -10,7 +10,9 @@
 // singleton through which the game reaches the application bridge.
 class GameApplication : public TovuApplicationImp {
 public:
-    static void Declare(engine::ComponentDecl<GameApplication>& d) { d.Name("GameApplication").Base<engine::MonoBehaviour>(); }
+    static void Declare(engine::ComponentDecl<GameApplication>& d) {
+        d.Name("GameApplication").Base<engine::MonoBehaviour>();
+    }
 
     // Name of the first game scene; empty: no splash, no scene switch.
     static std::string& StartupScene();

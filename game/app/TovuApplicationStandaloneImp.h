@@ -9,7 +9,9 @@
 // log line.
 class TovuApplicationStandaloneImp : public TovuApplication {
 public:
-    static void Declare(engine::ComponentDecl<TovuApplicationStandaloneImp>& d) { d.Name("TovuApplicationStandaloneImp").Base<engine::MonoBehaviour>(); }
+    static void Declare(engine::ComponentDecl<TovuApplicationStandaloneImp>& d) {
+        d.Name("TovuApplicationStandaloneImp").Base<engine::MonoBehaviour>();
+    }
 
     TovuApplicationStandaloneImp();
 

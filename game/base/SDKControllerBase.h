@@ -13,7 +13,9 @@
 // the store is written out when some caller saves it.
 class SDKControllerBase : public engine::MonoBehaviour {
 public:
-    static void Declare(engine::ComponentDecl<SDKControllerBase>& d) { d.Name("SDKControllerBase").Base<engine::MonoBehaviour>(); }
+    static void Declare(engine::ComponentDecl<SDKControllerBase>& d) {
+        d.Name("SDKControllerBase").Base<engine::MonoBehaviour>();
+    }
 
     static void SetInt(std::string_view key, int32_t value);
     static void SetFloat(std::string_view key, float value);

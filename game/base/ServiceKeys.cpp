@@ -21,6 +21,14 @@ std::string ReadKey(const engine::Json& data, const char* field) {
     return {};
 }
 
+std::string ReadOptionalKey(const engine::Json& data, const char* field) {
+    const auto it = data.find(field);
+    if (it == data.end()) return {};
+    if (it->is_string()) return it->get<std::string>();
+    engine::Debug::LogError(std::string("ServiceKeys: field \"") + field + "\" is not a text; it is left empty");
+    return {};
+}
+
 }  // namespace
 
 ServiceKeys ServiceKeys::FromJson(const engine::Json& data) {
@@ -32,6 +40,8 @@ ServiceKeys ServiceKeys::FromJson(const engine::Json& data) {
     keys.moreGameApiKey = ReadKey(data, "moreGameApiKey");
     keys.analyticsAppKey = ReadKey(data, "analyticsAppKey");
     keys.crashReportAppId = ReadKey(data, "crashReportAppId");
+    keys.interstitialAdSlotId = ReadOptionalKey(data, "interstitialAdSlotId");
+    keys.rewardVideoAdSlotId = ReadOptionalKey(data, "rewardVideoAdSlotId");
     return keys;
 }
 

@@ -10,6 +10,10 @@ struct ServiceKeys {
     std::string moreGameApiKey;
     std::string analyticsAppKey;
     std::string crashReportAppId;
+    // The ad slots reported with the ad analytics (nine-digit texts; empty
+    // when the asset names none).
+    std::string interstitialAdSlotId;
+    std::string rewardVideoAdSlotId;
 
     // The keys in force, read once from the asset; empty keys (with one log
     // error naming the field, not its value) when the asset is missing or bad.

@@ -8,6 +8,7 @@
 #include "base/AppShellService.h"
 #include "base/BuildIdentity.h"
 #include "base/HapticsService.h"
+#include "base/IapCatalogue.h"
 #include "base/LeaderboardService.h"
 #include "base/NotificationService.h"
 #include "base/PlayTimeSource.h"
@@ -97,6 +98,7 @@ void TovuApplication::Awake() {
     mRemoteParamsCountryCode.clear();
     SyncNetIapProducts();
     RegisterNativeMessages();
+    RegisterMethod("DoRequestRemoteParams", [this] { DoRequestRemoteParams(); });
     engine::Object::DontDestroyOnLoad(gameObject());
 }
 
@@ -193,3 +195,26 @@ void TovuApplication::LaunchRemoteParamsServices() {
     CanIapByRemote = true;
     CanAdsByRemote = true;
 }
+
+IapCatalogue& TovuApplication::Catalogue() const {
+    if (!catalogue_) {
+        const std::string channelName(ChannelName(channel()));
+        catalogue_ = std::make_unique<IapCatalogue>(channelName, "ChannelProfile/" + channelName + "/productInfo.json",
+                                                    ChannelProfilePath() + "/productInfo.json");
+    }
+    return *catalogue_;
+}
+
+const std::vector<TovuApplication::IapProduct>& TovuApplication::IapProdcuts() { return Catalogue().IapProdcuts(); }
+
+const std::map<std::string, TovuApplication::IapProduct>& TovuApplication::IapProdcutsMap() {
+    return Catalogue().IapProdcutsMap();
+}
+
+std::string TovuApplication::netIapProductInfoFilePath() const { return Catalogue().netIapProductInfoFilePath(); }
+
+std::optional<std::string> TovuApplication::localIapProductInfoJson() const {
+    return Catalogue().localIapProductInfoJson();
+}
+
+void TovuApplication::verifyNetIapProductInfo() { Catalogue().verifyNetIapProductInfo(); }

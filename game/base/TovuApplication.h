@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/BridgeServices.h"
+#include <memory>
 #include "engine/scene/Event.h"
 #include "engine/core/Json.h"
 #include "engine/scene/MonoBehaviour.h"
@@ -22,6 +23,8 @@
 // (ads, purchases, analytics, haptics, real-name checks, notifications,
 // leaderboards, social sign-in, the host shell, the build identity) that the
 // implementation in force was built with.
+class IapCatalogue;
+
 class TovuApplication : public engine::MonoBehaviour {
 public:
     ~TovuApplication() override;
@@ -151,10 +154,6 @@ public:
     std::string mRemoteParamsCountryCode;
     std::optional<engine::Json> mRemoteJsonData;
     bool mIsTapticImpactOpened = true;
-    bool mIapProdcutDirty = true;
-    bool mIapProdcutMapDirty = true;
-    std::vector<IapProduct> mIapProdcuts;
-    std::map<std::string, IapProduct> mIapProdcutsMap;
 
     // The creation step: names the object, reads the haptics switch, adds the
     // cross-promotion manager, the sound player and the play-time tracker,
@@ -245,6 +244,13 @@ public:
     void Share(const std::string& imagePath) { Share(std::string(), imagePath); }
     bool IapHasPurchased(const std::string& productIdentifier) const;
 
+    // The channel's product catalogue (the first product removes the ads).
+    const std::vector<IapProduct>& IapProdcuts();
+    const std::map<std::string, IapProduct>& IapProdcutsMap();
+    std::string netIapProductInfoFilePath() const;
+    std::optional<std::string> localIapProductInfoJson() const;
+    void verifyNetIapProductInfo();
+
     // Seven reminders over the next week, from three texts of "|||" variants.
     void AddCommonLocalNotifications(const std::string& morrowMsg, const std::string& day357Msg,
                                      const std::string& day468Msg);
@@ -257,6 +263,19 @@ public:
     int32_t GetRemoteInt(const std::string& key, int32_t defaultValue) const;
     float GetRemoteFloat(const std::string& key, float defaultValue) const;
     std::string GetRemoteString(const std::string& key, const std::string& defaultValue) const;
+    // GetRemoteInt, but a value outside [min, max] is logged and the default used.
+    int32_t GetRemoteIntInRange(const std::string& key, int32_t defaultValue, int32_t min, int32_t max) const;
+    // Starts the request routine: downloads the document from the
+    // configuration service (remoteParamsHost); a failure tries again after
+    // a delay that doubles up to kMaxRemoteParamsRetrySeconds.
+    void DoRequestRemoteParams();
+    static constexpr int32_t kMaxRemoteParamsRetrySeconds = 600;
+    // The configuration service, a setting: https, or http on loopback only.
+    std::string remoteParamsHost;
+    static bool IsAllowedRemoteParamsHost(const std::string& host);
+    // Takes a downloaded document (the routine's step after a download).
+    void ApplyRemoteParamsDocument(const std::string& text);
+    void OnRemoteParamsDownloadFailed(const std::string& fileName);
     const std::optional<engine::Json>& GetRemoteOriginalJsonData() const { return mRemoteJsonData; }
     void LaunchRemoteParamsServices();
 
@@ -294,6 +313,9 @@ protected:
 
 private:
     void RegisterNativeMessages();
+    IapCatalogue& Catalogue() const;
+
+    mutable std::unique_ptr<IapCatalogue> catalogue_;
 
     BridgeServices services_;
 };

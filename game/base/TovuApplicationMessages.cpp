@@ -4,6 +4,7 @@
 #include "base/NativeMessage.h"
 #include "base/SDKControllerBase.h"
 #include "base/TovuApplication.h"
+#include "base/IapCatalogue.h"
 #include "engine/core/Log.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/audio/AudioListener.h"
@@ -148,8 +149,7 @@ void TovuApplication::callback_failedTransaction() {
 
 void TovuApplication::callback_updateProductIdentifiers(const std::string& json) {
     Nav("callback_updateProductIdentifiers =>" + json);
-    engine::Debug::LogWarning("NAV-callback_updateProductIdentifiers: this build keeps its shipped product catalogue; "
-                              "the update is not stored");
+    if (Catalogue().Merge(json)) onIapProductUpdated.Invoke();
 }
 
 void TovuApplication::callback_completeFacebookLogin(const std::string& userId) {

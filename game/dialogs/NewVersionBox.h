@@ -8,7 +8,9 @@
 // version ("lastVersion": version, content, url).
 class NewVersionBox : public engine::MonoBehaviour {
 public:
-    static void Declare(engine::ComponentDecl<NewVersionBox>& d) { d.Name("NewVersionBox").Base<engine::MonoBehaviour>(); }
+    static void Declare(engine::ComponentDecl<NewVersionBox>& d) {
+        d.Name("NewVersionBox").Base<engine::MonoBehaviour>();
+    }
 
     // Shows the box for a newer remote version; a missing or bad entry is
     // logged as "VersionUpgradeDialog => ..." and nothing is shown.

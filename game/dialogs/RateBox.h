@@ -7,7 +7,9 @@
 // The rating prompt: the callback receives true when the player likes the game.
 class RateBox : public engine::MonoBehaviour {
 public:
-    static void Declare(engine::ComponentDecl<RateBox>& d) { d.Name("RateBox").Base<engine::MonoBehaviour>(); }
+    static void Declare(engine::ComponentDecl<RateBox>& d) {
+        d.Name("RateBox").Base<engine::MonoBehaviour>();
+    }
 
     static RateBox* Create(std::function<void(bool)> chooseCallback);
     void Choose(bool likes);

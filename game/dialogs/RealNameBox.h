@@ -8,7 +8,9 @@
 // The real-name and anti-addiction dialog. One is open at a time.
 class RealNameBox : public engine::MonoBehaviour {
 public:
-    static void Declare(engine::ComponentDecl<RealNameBox>& d) { d.Name("RealNameBox").Base<engine::MonoBehaviour>(); }
+    static void Declare(engine::ComponentDecl<RealNameBox>& d) {
+        d.Name("RealNameBox").Base<engine::MonoBehaviour>();
+    }
 
     static RealNameBox* Show();
     // Nothing for the limit types None and PreReminder; otherwise opens the

@@ -6,7 +6,9 @@
 // steering sensitivity slider.
 class SettingBoard : public engine::MonoBehaviour {
 public:
-    static void Declare(engine::ComponentDecl<SettingBoard>& d) { d.Name("SettingBoard").Base<engine::MonoBehaviour>(); }
+    static void Declare(engine::ComponentDecl<SettingBoard>& d) {
+        d.Name("SettingBoard").Base<engine::MonoBehaviour>();
+    }
 
     bool vibrationOn() const;
     // Written through the bridge; the store is saved at quit and on focus loss.

@@ -12,7 +12,9 @@ class Transform;
 // The settings page with its user-agreement, privacy and version entries.
 class SettingPage : public engine::MonoBehaviour {
 public:
-    static void Declare(engine::ComponentDecl<SettingPage>& d) { d.Name("SettingPage").Base<engine::MonoBehaviour>(); }
+    static void Declare(engine::ComponentDecl<SettingPage>& d) {
+        d.Name("SettingPage").Base<engine::MonoBehaviour>();
+    }
 
     static SettingPage* Create(engine::Transform* parent, std::function<void()> closeCallback);
 

@@ -9,7 +9,9 @@ class Transform;
 // The currency bar with its coin, gem and flag icons.
 class TokenBox : public engine::MonoBehaviour {
 public:
-    static void Declare(engine::ComponentDecl<TokenBox>& d) { d.Name("TokenBox").Base<engine::MonoBehaviour>(); }
+    static void Declare(engine::ComponentDecl<TokenBox>& d) {
+        d.Name("TokenBox").Base<engine::MonoBehaviour>();
+    }
 
     // The live bar, or a new one under `parent`.
     static TokenBox* Create(engine::Transform* parent);

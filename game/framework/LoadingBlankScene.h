@@ -5,7 +5,9 @@
 // Frees the assets nothing references any more when its scene starts.
 class LoadingBlankScene : public engine::MonoBehaviour {
 public:
-    static void Declare(engine::ComponentDecl<LoadingBlankScene>& d) { d.Name("LoadingBlankScene").Base<engine::MonoBehaviour>(); }
+    static void Declare(engine::ComponentDecl<LoadingBlankScene>& d) {
+        d.Name("LoadingBlankScene").Base<engine::MonoBehaviour>();
+    }
 
     void Start() override;
 };

@@ -19,7 +19,9 @@
 // first, then FillTexts and their own set-up.
 class PopupPanel : public engine::MonoBehaviour {
 public:
-    static void Declare(engine::ComponentDecl<PopupPanel>& d) { d.Name("PopupPanel").Base<engine::MonoBehaviour>(); }
+    static void Declare(engine::ComponentDecl<PopupPanel>& d) {
+        d.Name("PopupPanel").Base<engine::MonoBehaviour>();
+    }
 
     static constexpr const char* kPrefabFolder = "UI/Prefabs/";
 

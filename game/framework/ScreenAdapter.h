@@ -6,7 +6,9 @@
 // and rounded corners leave free.
 class ScreenAdapter : public engine::MonoBehaviour {
 public:
-    static void Declare(engine::ComponentDecl<ScreenAdapter>& d) { d.Name("ScreenAdapter").Base<engine::MonoBehaviour>(); }
+    static void Declare(engine::ComponentDecl<ScreenAdapter>& d) {
+        d.Name("ScreenAdapter").Base<engine::MonoBehaviour>();
+    }
 
     void Awake() override;
 };

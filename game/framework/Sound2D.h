@@ -20,7 +20,9 @@ class AudioClip;
 // asynchronously by the clip name without its 6-character prefix.
 class Sound2D : public engine::MonoBehaviour {
 public:
-    static void Declare(engine::ComponentDecl<Sound2D>& d) { d.Name("Sound2D").Base<engine::MonoBehaviour>(); }
+    static void Declare(engine::ComponentDecl<Sound2D>& d) {
+        d.Name("Sound2D").Base<engine::MonoBehaviour>();
+    }
 
     static Sound2D* instance();
 

@@ -9,7 +9,9 @@
 // SDK login result.
 class SplashNode : public engine::MonoBehaviour {
 public:
-    static void Declare(engine::ComponentDecl<SplashNode>& d) { d.Name("SplashNode").Base<engine::MonoBehaviour>(); }
+    static void Declare(engine::ComponentDecl<SplashNode>& d) {
+        d.Name("SplashNode").Base<engine::MonoBehaviour>();
+    }
 
     // Starts the splash; `callback` is what the start button does.
     void Show(std::function<void()> callback);

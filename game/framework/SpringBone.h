@@ -46,7 +46,9 @@ private:
 // Runs its bones, in order, after every frame.
 class SpringSkeleton : public engine::MonoBehaviour {
 public:
-    static void Declare(engine::ComponentDecl<SpringSkeleton>& d) { d.Name("Oruk.SpringSkeleton").Base<engine::MonoBehaviour>(); }
+    static void Declare(engine::ComponentDecl<SpringSkeleton>& d) {
+        d.Name("Oruk.SpringSkeleton").Base<engine::MonoBehaviour>();
+    }
 
     std::vector<engine::Ref<SpringBone>> springBones;
 

@@ -9,7 +9,9 @@
 // for whoever listens; the animation layer calls the Raise... operations.
 class StateMachineBehaviour4DotX : public engine::MonoBehaviour {
 public:
-    static void Declare(engine::ComponentDecl<StateMachineBehaviour4DotX>& d) { d.Name("StateMachineBehaviour4DotX").Base<engine::MonoBehaviour>(); }
+    static void Declare(engine::ComponentDecl<StateMachineBehaviour4DotX>& d) {
+        d.Name("StateMachineBehaviour4DotX").Base<engine::MonoBehaviour>();
+    }
 
     engine::Event<int, const std::string&> onStateEnter;
     engine::Event<int, const std::string&> onStateEnterCompleted;

@@ -14,7 +14,9 @@ class UGUIEvent : public engine::MonoBehaviour,
                   public engine::IDragHandler,
                   public engine::IEndDragHandler {
 public:
-    static void Declare(engine::ComponentDecl<UGUIEvent>& d) { d.Name("UGUIEvent").Base<engine::MonoBehaviour>(); }
+    static void Declare(engine::ComponentDecl<UGUIEvent>& d) {
+        d.Name("UGUIEvent").Base<engine::MonoBehaviour>();
+    }
 
     engine::Event<engine::PointerEventData&> onBeginDrag;
     engine::Event<engine::PointerEventData&> onDrag;

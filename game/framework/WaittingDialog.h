@@ -8,7 +8,9 @@
 // and out (then goes away) on Hide, on unscaled time.
 class WaittingDialog : public engine::MonoBehaviour {
 public:
-    static void Declare(engine::ComponentDecl<WaittingDialog>& d) { d.Name("WaittingDialog").Base<engine::MonoBehaviour>(); }
+    static void Declare(engine::ComponentDecl<WaittingDialog>& d) {
+        d.Name("WaittingDialog").Base<engine::MonoBehaviour>();
+    }
 
     static constexpr const char* kLayoutPath = "Prefabs/WaittingDialog";
 

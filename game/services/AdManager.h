@@ -6,26 +6,42 @@
 #include "engine/scene/ComponentDecl.h"
 #include "engine/scene/MonoBehaviour.h"
 
-// The ad callback queue: callbacks of the ad client arrive on other threads,
-// are queued under a lock and raised on the main thread once per frame.
+// The ad callback queue: the ad client's callbacks arrive on its own thread
+// and only enqueue here under the lock; the queue is drained once a frame on
+// the main thread, where the game's ad events are raised.
 class AdManager : public engine::MonoBehaviour {
 public:
-    static void Declare(engine::ComponentDecl<AdManager>& d) { d.Name("AdManager").Base<engine::MonoBehaviour>(); }
+    static void Declare(engine::ComponentDecl<AdManager>& d) {
+        d.Name("AdManager").Base<engine::MonoBehaviour>();
+    }
 
     AdManager() = default;
     AdManager(const AdManager& other);
 
-    // Any thread.
-    void OnRewardedVideoEnd(bool watched);
-    void OnAdVideoClosed();
-    void Enqueue(std::function<void()> action);
+    // The one instance, on its own object "AdManager" kept across scene loads.
+    static AdManager* Instance();
 
-    // Main thread: runs what was queued, in order.
-    void Drain();
-    void Update() override { Drain(); }
+    // Any thread: the reward outcome, then (main thread) the rewarded-video
+    // event and the reward report.
+    void OnAdFinishedCallback(bool i);
+    // Any thread: the close notice (the ad-closed event).
+    void OnAdFinishedCallback();
+    // Any thread: the same on the live instance, dropped (false) when there
+    // is none (the ad client's handlers call these).
+    static bool OnAdFinishedFromAnyThread(bool i);
+    static bool OnAdClosedFromAnyThread();
+    // Main thread.
+    void HandleAdFinishedOnMainThread(bool i);
+    void ProcessThreadSafeCallbackQueue();
+    void init() {}
+
+    void Update() override { ProcessThreadSafeCallbackQueue(); }
+    void OnDestroy() override;
     size_t pendingCount() const;
 
 private:
-    mutable std::mutex mutex_;
-    std::vector<std::function<void()>> queue_;
+    void Enqueue(std::function<void()> action);
+
+    mutable std::mutex queueLock;
+    std::vector<std::function<void()>> threadSafeCallbackQueue;
 };

@@ -14,7 +14,9 @@ class Transform;
 // service has answered, so it shows nothing.
 class MoreGameManager : public engine::MonoBehaviour {
 public:
-    static void Declare(engine::ComponentDecl<MoreGameManager>& d) { d.Name("MoreGameManager").Base<engine::MonoBehaviour>(); }
+    static void Declare(engine::ComponentDecl<MoreGameManager>& d) {
+        d.Name("MoreGameManager").Base<engine::MonoBehaviour>();
+    }
 
     static constexpr const char* kVersion = "1.0.0";
 

@@ -8,7 +8,9 @@
 // reports the play time every 30 s through the bridge's analytics.
 class OnlineTime : public engine::MonoBehaviour, public PlayTimeSource {
 public:
-    static void Declare(engine::ComponentDecl<OnlineTime>& d) { d.Name("OnlineTime").Base<engine::MonoBehaviour>(); }
+    static void Declare(engine::ComponentDecl<OnlineTime>& d) {
+        d.Name("OnlineTime").Base<engine::MonoBehaviour>();
+    }
 
     static constexpr const char* kTotalOnlineTimeKey = TovuApplication::kTotalOnlineTimeKey;
     static constexpr float kTickSeconds = 30.0f;

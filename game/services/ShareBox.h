@@ -7,7 +7,9 @@
 // hides itself; the reward and the platform share come with the share screen.
 class ShareBox : public engine::MonoBehaviour {
 public:
-    static void Declare(engine::ComponentDecl<ShareBox>& d) { d.Name("ShareBox").Base<engine::MonoBehaviour>(); }
+    static void Declare(engine::ComponentDecl<ShareBox>& d) {
+        d.Name("ShareBox").Base<engine::MonoBehaviour>();
+    }
 
     int rewardCount = 0;
     SharePlace sharePlace = SharePlace::None;

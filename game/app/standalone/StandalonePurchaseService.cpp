@@ -8,7 +8,8 @@ void StandalonePurchaseService::IapBuy(const std::string& productIdentifier,
     if (!callback) return;
     SDKControllerBase::SetInt(productIdentifier, 1);
     engine::PlayerPrefs::Save();
-    callback(true, productIdentifier, "");
+    // A store build never gets here: its purchases come from the store.
+    callback(true, productIdentifier, "standalone-receipt:" + productIdentifier);
 }
 
 void StandalonePurchaseService::IapRestore(const TovuApplication::RestoreCallback& callback) {

@@ -9,9 +9,9 @@ AdsControlInformation::AdsControlInformation(GameManager::eAdsTag tag, std::stri
     name = std::move(abtValue) + "_" + std::string(GameManager::AdsTagName(tag));
     if (TovuApplication* bridge = PlatformBridge::Existing()) {
         open = bridge->GetRemoteBool(name + "_open", open);
-        maxTimes = bridge->GetRemoteInt(name + "_maxTimes", maxTimes);
-        cdSeconds = bridge->GetRemoteInt(name + "_cdSeconds", cdSeconds);
-        openLevel = bridge->GetRemoteInt(name + "_openLevel", openLevel);
+        maxTimes = bridge->GetRemoteIntInRange(name + "_maxTimes", maxTimes, 0, 99999);
+        cdSeconds = bridge->GetRemoteIntInRange(name + "_cdSeconds", cdSeconds, 0, 86400);
+        openLevel = bridge->GetRemoteIntInRange(name + "_openLevel", openLevel, 0, 100000);
     }
     SDKControllerBase::SetInt(days(), maxTimes);
 }

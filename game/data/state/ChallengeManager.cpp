@@ -43,7 +43,7 @@ ChallengeManager::ChallengeManager() {
 
 int ChallengeManager::cost() {
     const TovuApplication* bridge = PlatformBridge::Existing();
-    return bridge ? bridge->GetRemoteInt("challengeCost", 3) : 3;
+    return bridge ? bridge->GetRemoteIntInRange("challengeCost", 3, 0, 1000) : 3;
 }
 
 void ChallengeManager::SetIsChallenging(bool value) {

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/TovuApplication.h"
 #include "engine/scene/Event.h"
 #include "engine/math/Vector3.h"
 #include "framework/TextFormat.h"
@@ -241,6 +242,64 @@ public:
     // Money purchases are offered on this channel (ios_appstore,
     // android_googleplay, android_huawei).
     static bool needIap();
+
+    // ==== ad flows (GameManagerAdFlows.cpp, GameManagerPurchase.cpp) ========
+    enum class eTrack_ad_position_type : int {
+        lottery = 1, revive, multipleRewards, getPower, unlockItem, unlockLevel,
+        accelerate, upgrade, skip, save, task, share,
+    };
+    enum class eTrackAdBehavior : int { gt_ad_button_show, gt_ad_button_click, gt_ad_click, gt_ad_show, gt_ad_show_end };
+    static eTrack_ad_position_type AdsTag2AdType(eAdsTag tag);
+    static std::string_view AdType2Description(eTrack_ad_position_type type);
+    static std::string_view AdBehaviorName(eTrackAdBehavior behavior);
+    static bool IsInterstitialTag(eAdsTag tag);
+    // The ad analytics: ad_type, rit_id, ad_position, ad_position_type and,
+    // when not empty, result.
+    static void TrackAd(eTrackAdBehavior behavior, eAdsTag adsTag, const std::string& result = {});
+
+    // Shows an interstitial of the tag when its limits allow; `callback`
+    // runs once, when it closed or at once when none shows.
+    static void PlayInterstitialAd(eAdsTag adsTag, std::function<void()> callback);
+    static void ResetInterstitialAdTime();
+    static eAdsTag sLastPlayAdsTag();
+    static float sLastInterstitialAdTime();
+
+    // A rewarded video: callback(true) once it was watched to its end,
+    // callback(false) otherwise, also at once when no video is ready.
+    static void PlayRewardsVideoAds(eAdsTag adsTag, std::function<void(bool)> callback,
+                                    std::function<void()> adsCloseCallback = {});
+    static void RewardVideoWatchOver(bool isOver);
+    static void AdsClose();
+    static int playRewardsVideoTimes();
+    static void SetPlayRewardsVideoTimes(int value);
+    // A video request is waiting for its outcome.
+    static bool rewardVideoPending();
+
+    // Remove-ads purchase and its restore.
+    static const TovuApplication::IapProduct* noadsIapProduct();
+    static bool hasRemoveAds();
+    static void RemoveAds(std::function<void(bool)> callback);
+    static void Restore(std::function<void()> callback);
+    static engine::Event<>& onAdsRemoved();
+
+    // The in-game rating prompt.
+    static bool ratingsGuide();
+    static int RateInGameTimes();
+    static void SetRateInGameTimes(int value);
+    static int LastRateInGameDay();
+    static void SetLastRateInGameDay(int value);
+    static void RateInGame(std::function<void()> callback);
+
+    // Analytics front-ends of the screens.
+    enum class eTrackClickButtonType : int {
+        signin = 1, task, weapon, motor, rate_unlike, rate_like, redeemcode, ceremony, challenge,
+        challengenow, newyear, challenge_boss,
+    };
+    enum class eTrackActivityType : int { signin = 1, task = 2 };
+    static std::string_view ClickButtonName(eTrackClickButtonType type);
+    static void TrackClickButton(eTrackClickButtonType type);
+    static void TrackActivity(eTrackActivityType type, const std::string& rewardName, int rewardNum,
+                              const std::string& ext);
 
     static void ResetForTests();
 };

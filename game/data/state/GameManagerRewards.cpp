@@ -16,9 +16,9 @@ int DefeatPlayerCoinReward() {
     return config && config->constant ? config->constant->DefeatPlayerCoinReward : 0;
 }
 
-int RemoteInt(const std::string& key, int defaultValue) {
+int RemoteInt(const std::string& key, int defaultValue, int min, int max) {
     const TovuApplication* bridge = PlatformBridge::Existing();
-    return bridge ? bridge->GetRemoteInt(key, defaultValue) : defaultValue;
+    return bridge ? bridge->GetRemoteIntInRange(key, defaultValue, min, max) : defaultValue;
 }
 
 template <typename Row, typename Attribute>
@@ -48,8 +48,8 @@ int GameManager::GetRewards(int defeatPlayerCount, int defeatVehicleCount, int r
            GetDefeatVehicleRewards(defeatVehicleCount, coinMul);
 }
 
-int GameManager::getfreeGemRewardCount() { return RemoteInt("getfreeGemRewardCount", 50); }
-int GameManager::signinGetfreeMultiple() { return RemoteInt("signinGetfreeMultiple", 3); }
+int GameManager::getfreeGemRewardCount() { return RemoteInt("getfreeGemRewardCount", 50, 0, 10000); }
+int GameManager::signinGetfreeMultiple() { return RemoteInt("signinGetfreeMultiple", 3, 1, 10); }
 
 int GameManager::GetAttributeIndex(const WeaponTemplate& target, const WeaponAttributeTemplate* attribute) {
     return IndexOf(target, attribute);

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -23,6 +24,14 @@ struct GameManagerState {
     int64_t sNextSigninTime = 0;
     engine::EventToken remoteParamsToken;
     engine::EventToken adClickedToken;
+    // Ad flows.
+    GameManager::eAdsTag sLastPlayAdsTag = GameManager::eAdsTag::none;
+    float sLastInterstitialAdTime = 0.0f;
+    std::function<void(bool)> callbackAction;
+    std::function<void()> adsCloseCallbackAction;
+    engine::EventToken rewardListenerToken;
+    engine::EventToken closeListenerToken;
+    engine::Event<> onAdsRemoved;
 
     static GameManagerState& Get() {
         static GameManagerState state;

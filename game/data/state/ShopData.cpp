@@ -17,9 +17,11 @@
 namespace {
 
 const TovuApplication::IapProduct* Product(int index) {
-    const TovuApplication* bridge = PlatformBridge::Existing();
-    if (!bridge || index < 0 || index >= static_cast<int>(bridge->mIapProdcuts.size())) return nullptr;
-    return &bridge->mIapProdcuts[static_cast<size_t>(index)];
+    TovuApplication* bridge = PlatformBridge::Existing();
+    if (!bridge) return nullptr;
+    const auto& products = bridge->IapProdcuts();
+    if (index < 0 || index >= static_cast<int>(products.size())) return nullptr;
+    return &products[static_cast<size_t>(index)];
 }
 
 // "###.###": no leading zero, at most three decimals, no trailing zeros.
@@ -83,25 +85,22 @@ std::string ShopData::iapPrice() const {
     return product ? product->price() : std::string();
 }
 
+// The first number of the price text (a grouped one such as 1,100.00 counts
+// as one) divided by the discount; only that number is replaced.
 std::string ShopData::UndiscountedPrice(const std::string& price, float discount) {
-    static const std::regex number(R"(\d+(\.\d+){0,1})");
+    static const std::regex number(R"(\d{1,3}(?:,\d{3})+(?:\.\d+)?|\d+(?:\.\d+)?)");
     std::smatch match;
-    if (!std::regex_search(price, match, number) || discount <= 0.0f) return price;
-    const std::string found = match.str();
+    if (discount <= 0.0f || !std::regex_search(price, match, number)) return price;
+    std::string digits = match.str();
+    std::erase(digits, ',');
     double value = 0.0;
     try {
-        value = std::stod(found);
+        value = std::stod(digits);
     } catch (const std::exception&) {
         return price;
     }
-    const std::string replacement = FormatPrice(value / discount);
-    std::string result;
-    size_t from = 0;
-    for (size_t at = price.find(found); at != std::string::npos; at = price.find(found, from)) {
-        result += price.substr(from, at - from) + replacement;
-        from = at + found.size();
-    }
-    return result + price.substr(from);
+    const auto at = static_cast<size_t>(match.position(0));
+    return price.substr(0, at) + FormatPrice(value / discount) + price.substr(at + match.length(0));
 }
 
 std::string ShopData::originalIapPrice() const {

@@ -13,7 +13,9 @@
 // next local midnight has passed.
 class TaskManager : public engine::MonoBehaviour {
 public:
-    static void Declare(engine::ComponentDecl<TaskManager>& d) { d.Name("TaskManager").Base<engine::MonoBehaviour>(); }
+    static void Declare(engine::ComponentDecl<TaskManager>& d) {
+        d.Name("TaskManager").Base<engine::MonoBehaviour>();
+    }
 
     static constexpr const char* task_archives_key = "task_archives";
     static constexpr const char* task_refresh_time_key = "task_refresh_time";

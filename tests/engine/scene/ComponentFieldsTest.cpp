@@ -52,7 +52,8 @@ public:
     void SetScale(float s) { scale_ = s < 0 ? 0 : s; }
 
     static void Declare(ComponentDecl<Sample>& d) {
-        static const EnumNames<Mood> moods = {{"Calm", Mood::Calm}, {"Angry", Mood::Angry}, {"Sleepy", Mood::Sleepy}};
+        static const EnumNames<Mood> moods = {
+            {"Calm", Mood::Calm}, {"Angry", Mood::Angry}, {"Sleepy", Mood::Sleepy}};
         d.Name("Sample")
             .Base<MonoBehaviour>()
             .Field("flag", &Sample::flag)

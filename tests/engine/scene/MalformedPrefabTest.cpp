@@ -25,7 +25,9 @@ class MalformedPrefab : public ::testing::TestWithParam<MalformedCase> {
 protected:
     Engine engine;
     std::vector<std::filesystem::path> savedRoots = AssetPaths::Roots();
-    void SetUp() override { AssetPaths::SetRoots({std::string(MOTO_TEST_SOURCE_DIR) + "/tests/engine/scene/data"}); }
+    void SetUp() override {
+        AssetPaths::SetRoots({std::string(MOTO_TEST_SOURCE_DIR) + "/tests/engine/scene/data"});
+    }
     void TearDown() override { AssetPaths::SetRoots(savedRoots); }
 };
 

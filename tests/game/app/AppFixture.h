@@ -5,12 +5,14 @@
 #include <string>
 
 #include "app/AppComponents.h"
+#include "app/GameScenes.h"
 #include "base/EventController.h"
 #include "app/GameApplication.h"
 #include "base/PlatformBridge.h"
 #include "data/config/PublishSettingData.h"
 #include "data/state/GameManager.h"
 #include "engine/core/Application.h"
+#include "engine/run/EngineAreas.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/core/Log.h"
@@ -19,7 +21,7 @@
 #include "engine/platform/CrashReport.h"
 #include "engine/platform/LocalNotifications.h"
 #include "engine/platform/SocialSignIn.h"
-#include "framework/SplashNode.h"
+#include "app/SplashNode.h"
 #include "tests/game/GameFixtureBase.h"
 #include "tests/game/data/config/SyntheticTables.h"
 #include "services/MoreGameManager.h"
@@ -42,7 +44,8 @@ protected:
                                                               {"@90003", "Day four"}}));
         PublishSettingData::SetForTests(PublishSettingSO{});
         engine_ = std::make_unique<engine::Engine>(engine::EngineOptions{1.0f / 60.0f, 7});
-        RegisterAppComponents();
+        engine::RegisterEngineAreas();
+        RegisterGameScenes();
     }
 
     void TearDown() override {
@@ -69,7 +72,7 @@ protected:
 
     // The first scene as the game builds it: the splash, then the application.
     GameApplication* StartApplication() {
-        engine::GameObject::Create("SplashNode")->AddComponent<SplashNode>();
+        InstantiateSplash();
         return engine::GameObject::Create("GameApplication")->AddComponent<GameApplication>();
     }
 };

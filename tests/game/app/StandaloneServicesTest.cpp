@@ -70,7 +70,7 @@ TEST_F(StandaloneServicesTest, PurchaseIsStoredAndSavedAtOnce) {
     app->IapBuy("com.game.noads", [&](bool ok, const std::string& id, const std::string& receipt) {
         results.push_back(std::to_string(ok) + id + "[" + receipt + "]");
     });
-    EXPECT_EQ(results, std::vector<std::string>{"1com.game.noads[]"});
+    EXPECT_EQ(results, std::vector<std::string>{"1com.game.noads[standalone-receipt:com.game.noads]"});
     CrashAndRestart();
     EXPECT_TRUE(app->IapHasPurchased("com.game.noads"));
 }

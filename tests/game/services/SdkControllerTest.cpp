@@ -22,14 +22,14 @@ TEST_F(SdkControllerTest, TrackSendsTheValueNameWithAnEmptyLabel) {
 }
 
 TEST_F(SdkControllerTest, AdQueueRaisesOnTheMainThreadInOrder) {
-    AdManager* ads = engine::GameObject::Create("Ads")->AddComponent<AdManager>();
+    AdManager* ads = AdManager::Instance();
     std::vector<std::string> seen;
     EventController::rewardVideoWatchOverEvent().Add(
         [&](bool w) { seen.push_back(w ? "watched" : "skipped"); });
     EventController::adsVideoCloseEvent().Add([&] { seen.push_back("closed"); });
     std::thread sdk([ads] {
-        ads->OnRewardedVideoEnd(false);
-        ads->OnAdVideoClosed();
+        ads->OnAdFinishedCallback(false);
+        ads->OnAdFinishedCallback();
     });
     sdk.join();
     EXPECT_TRUE(seen.empty());

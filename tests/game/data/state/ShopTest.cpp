@@ -125,7 +125,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, PriceTest,
                          ::testing::Values(PriceCase{"plain", "6.00", 0.5f, "12"},
                                            PriceCase{"currency", "$0.99", 0.5f, "$1.98"},
                                            PriceCase{"noDigits", "free", 0.5f, "free"},
-                                           PriceCase{"third", "3", 0.3f, "10"}),
+                                           PriceCase{"third", "3", 0.3f, "10"},
+                                           PriceCase{"grouped", "1,100.00", 0.8f, "1375"},
+                                           PriceCase{"firstOnlyReplaced", "6 x 6", 0.5f, "12 x 6"},
+                                           PriceCase{"groupedWithCurrency", "US$ 2,000 / 2,000", 0.5f, "US$ 4000 / 2,000"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ShopTest, MoneyProductsOnlyOnPurchaseChannelsAndDiscountsAreBounded) {

@@ -1,0 +1,127 @@
+#include "engine/platform/StandaloneAdMediationClient.h"
+
+#include "engine/core/Json.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+
+StandaloneAdMediationClient::StandaloneAdMediationClient() : worker_(std::make_unique<DelayedWorker>()) {}
+
+// The worker goes first: no handler runs once the client is being torn down.
+StandaloneAdMediationClient::~StandaloneAdMediationClient() { worker_.reset(); }
+
+void StandaloneAdMediationClient::SetDebugLog(bool on) {
+    std::lock_guard lock(mutex_);
+    debugLog_ = on;
+}
+
+void StandaloneAdMediationClient::Init(const std::string& appId, const std::string& appKey) {
+    std::lock_guard lock(mutex_);
+    initialized_ = !appId.empty() && !appKey.empty();
+    if (!initialized_) Debug::LogError("AdMediation: app id or app key missing; no ad will load");
+}
+
+void StandaloneAdMediationClient::SetRewardedLocalExtra(const std::string&, const Pairs& extra) {
+    std::lock_guard lock(mutex_);
+    extra_ = extra;
+}
+
+void StandaloneAdMediationClient::AddRewardedHandlers(RewardedHandlers handlers) {
+    std::lock_guard lock(mutex_);
+    rewarded_.push_back(std::move(handlers));
+}
+
+void StandaloneAdMediationClient::AddInterstitialHandlers(InterstitialHandlers handlers) {
+    std::lock_guard lock(mutex_);
+    interstitial_.push_back(std::move(handlers));
+}
+
+void StandaloneAdMediationClient::AutoLoadRewarded(const std::vector<std::string>& placementIds) {
+    for (const std::string& id : placementIds) Load(Kind::Rewarded, id);
+}
+
+void StandaloneAdMediationClient::AutoLoadInterstitial(const std::vector<std::string>& placementIds) {
+    for (const std::string& id : placementIds) Load(Kind::Interstitial, id);
+}
+
+bool StandaloneAdMediationClient::IsRewardedReady(const std::string& placementId) const {
+    std::lock_guard lock(mutex_);
+    return rewardedReady_.count(placementId) > 0;
+}
+
+bool StandaloneAdMediationClient::IsInterstitialReady(const std::string& placementId) const {
+    std::lock_guard lock(mutex_);
+    return interstitialReady_.count(placementId) > 0;
+}
+
+void StandaloneAdMediationClient::Load(Kind kind, const std::string& placementId) {
+    worker_->After(kLoadDelay, [this, kind, placementId] {
+        bool ok;
+        {
+            std::lock_guard lock(mutex_);
+            ok = initialized_;
+            if (ok) (kind == Kind::Rewarded ? rewardedReady_ : interstitialReady_).insert(placementId);
+        }
+        if (ok)
+            Raise(kind, &RewardedHandlers::onLoad, &InterstitialHandlers::onLoad, placementId);
+        else
+            Raise(kind, &RewardedHandlers::onLoadFail, &InterstitialHandlers::onLoadFail, placementId);
+    });
+}
+
+void StandaloneAdMediationClient::ShowRewarded(const std::string& placementId) {
+    {
+        std::lock_guard lock(mutex_);
+        if (!rewardedReady_.erase(placementId)) return;
+    }
+    worker_->After(kPlayDelay, [this, placementId] {
+        using R = RewardedHandlers;
+        Raise(Kind::Rewarded, &R::onVideoStart, nullptr, placementId);
+        Raise(Kind::Rewarded, &R::onVideoEnd, nullptr, placementId);
+        Raise(Kind::Rewarded, &R::onReward, nullptr, placementId);
+        Raise(Kind::Rewarded, &R::onClose, nullptr, placementId);
+        Load(Kind::Rewarded, placementId);
+    });
+}
+
+void StandaloneAdMediationClient::ShowInterstitial(const std::string& placementId) {
+    {
+        std::lock_guard lock(mutex_);
+        if (!interstitialReady_.erase(placementId)) return;
+    }
+    worker_->After(kPlayDelay, [this, placementId] {
+        using I = InterstitialHandlers;
+        Raise(Kind::Interstitial, nullptr, &I::onShow, placementId);
+        Raise(Kind::Interstitial, nullptr, &I::onVideoStart, placementId);
+        Raise(Kind::Interstitial, nullptr, &I::onVideoEnd, placementId);
+        Raise(Kind::Interstitial, nullptr, &I::onClose, placementId);
+        Load(Kind::Interstitial, placementId);
+    });
+}
+
+std::string StandaloneAdMediationClient::CallbackInfo(const std::string& placementId) const {
+    Json info = {{"network_firm_id", 0}, {"adsource_id", "standalone"}, {"placement_id", placementId}};
+    for (const auto& [key, value] : extra_) info[key] = value;
+    return info.dump();
+}
+
+// Worker thread. The handlers are copied under the lock and run outside it.
+void StandaloneAdMediationClient::Raise(Kind kind, Handler RewardedHandlers::*rewarded,
+                                        Handler InterstitialHandlers::*interstitial, const std::string& placementId) {
+    std::vector<Handler> handlers;
+    EventArgs args;
+    {
+        std::lock_guard lock(mutex_);
+        if (kind == Kind::Rewarded && rewarded)
+            for (const RewardedHandlers& h : rewarded_) handlers.push_back(h.*rewarded);
+        if (kind == Kind::Interstitial && interstitial)
+            for (const InterstitialHandlers& h : interstitial_) handlers.push_back(h.*interstitial);
+        args.placementId = placementId;
+        args.callbackInfo = CallbackInfo(placementId);
+        if (!initialized_) args.errorMessage = "not initialised";
+    }
+    for (const Handler& handler : handlers)
+        if (handler) handler(args);
+}
+
+}  // namespace engine

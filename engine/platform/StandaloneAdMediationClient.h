@@ -1,0 +1,57 @@
+#pragma once
+#include <chrono>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/platform/AdMediationClient.h"
+#include "engine/platform/DelayedWorker.h"
+
+namespace engine {
+
+// The mediation client of a build without an ad network: an initialised
+// client "loads" an ad of each kind a moment after automatic loading is
+// asked for; showing one plays it at once (start, end, reward, close) and
+// loads the next. Every handler runs on the client's worker thread.
+class StandaloneAdMediationClient : public AdMediationClient {
+public:
+    static constexpr std::chrono::milliseconds kLoadDelay{300};
+    static constexpr std::chrono::milliseconds kPlayDelay{50};
+
+    StandaloneAdMediationClient();
+    ~StandaloneAdMediationClient() override;
+
+    void SetDebugLog(bool on) override;
+    void Init(const std::string& appId, const std::string& appKey) override;
+    void SetRewardedLocalExtra(const std::string& placementId, const Pairs& extra) override;
+    void AddRewardedHandlers(RewardedHandlers handlers) override;
+    void AutoLoadRewarded(const std::vector<std::string>& placementIds) override;
+    void AddInterstitialHandlers(InterstitialHandlers handlers) override;
+    void AutoLoadInterstitial(const std::vector<std::string>& placementIds) override;
+
+    bool IsRewardedReady(const std::string& placementId) const override;
+    void ShowRewarded(const std::string& placementId) override;
+    bool IsInterstitialReady(const std::string& placementId) const override;
+    void ShowInterstitial(const std::string& placementId) override;
+
+private:
+    enum class Kind { Rewarded, Interstitial };
+    void Load(Kind kind, const std::string& placementId);
+    void Raise(Kind kind, Handler RewardedHandlers::*rewarded, Handler InterstitialHandlers::*interstitial,
+               const std::string& placementId);
+    std::string CallbackInfo(const std::string& placementId) const;
+
+    mutable std::mutex mutex_;
+    bool initialized_ = false;
+    bool debugLog_ = false;
+    std::vector<RewardedHandlers> rewarded_;
+    std::vector<InterstitialHandlers> interstitial_;
+    std::set<std::string> rewardedReady_;
+    std::set<std::string> interstitialReady_;
+    Pairs extra_;
+    std::unique_ptr<DelayedWorker> worker_;
+};
+
+}  // namespace engine
