@@ -81,7 +81,7 @@ void OneLifeLevelsInfo::MarkDeath() {
     engine::tween::Kill(node);
     node->SetLocalScale(engine::Vector3(kCurrentScale, kCurrentScale, kCurrentScale));
     if (auto* mark = OrukUtils::FindComponent<engine::Text>(gameObject(), "deathMark")) {
-        mark->text = std::string(kDeathMark);
+        mark->text = std::string("X");  // a temporary: GCC 12 warns falsely on a one-letter literal
         mark->transform()->SetParent(node, false);
         mark->transform()->SetLocalScale(engine::Vector3::one());
         mark->transform()->SetLocalPosition(engine::Vector3::zero());

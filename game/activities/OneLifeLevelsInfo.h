@@ -1,6 +1,5 @@
 #pragma once
 #include <string>
-#include <string_view>
 
 #include "engine/math/Color.h"
 #include "engine/scene/ComponentDecl.h"
@@ -20,7 +19,6 @@ public:
     static constexpr int kNodeCount = 9;
     static constexpr float kCurrentScale = 1.5f;
     static constexpr const char* kOwnedRewardSprite = "game_diamond";
-    static constexpr std::string_view kDeathMark = "X";
 
     enum class NodeLook { passed, current, ahead };
 
