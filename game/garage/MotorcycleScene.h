@@ -3,11 +3,11 @@
 
 #include "data/state/ShopDataMotorcycle.h"
 #include "engine/scene/ComponentDecl.h"
-#include "framework/SceneBase.h"
+#include "garage/GarageScene.h"
 
 // The garage of the shop's motorcycles: one item at a time, browsed in shop
 // order, bought, upgraded and ridden from its property page.
-class MotorcycleScene : public SceneBase {
+class MotorcycleScene : public GarageScene {
 public:
     static void Declare(engine::ComponentDecl<MotorcycleScene>& d) { d.Name("MotorcycleScene").Base<engine::MonoBehaviour>(); }
 
@@ -24,22 +24,14 @@ public:
     static int FirstIndex();
 
     Page page() const override { return Page::MotorcycleScene; }
-    void Awake() override;
-    void Update() override;
 
-    int count() const { return mCount; }
-    int selectIndex() const { return mSelectIndex; }
-    // Takes values in [0, count) and shows that item; ignores any other.
-    void SetSelectIndex(int value);
     // The item shown, or none.
     ShopDataMotorcycle* shown() const;
-    // Plays with the shown item: it becomes the shop's selection, then home.
-    void OnClickPlay();
-    void OnClickGoback();
 
-private:
-    void RefreshPreview();
-
-    int mCount = 0;
-    int mSelectIndex = 0;
+protected:
+    int ItemCount() const override;
+    ShopData* ItemAt(int index) const override;
+    int FirstItemIndex() const override { return FirstIndex(); }
+    void SelectInShop(int index) override;
+    void FinishOpening() override;
 };

@@ -3,11 +3,11 @@
 
 #include "data/state/ShopDataWeapon.h"
 #include "engine/scene/ComponentDecl.h"
-#include "framework/SceneBase.h"
+#include "garage/GarageScene.h"
 
 // The garage of the shop's weapons: one item at a time, browsed in shop
 // order, bought, upgraded and ridden from its property page.
-class WeaponScene : public SceneBase {
+class WeaponScene : public GarageScene {
 public:
     static void Declare(engine::ComponentDecl<WeaponScene>& d) { d.Name("WeaponScene").Base<engine::MonoBehaviour>(); }
 
@@ -24,22 +24,14 @@ public:
     static int FirstIndex();
 
     Page page() const override { return Page::WeaponScene; }
-    void Awake() override;
-    void Update() override;
 
-    int count() const { return mCount; }
-    int selectIndex() const { return mSelectIndex; }
-    // Takes values in [0, count) and shows that item; ignores any other.
-    void SetSelectIndex(int value);
     // The item shown, or none.
     ShopDataWeapon* shown() const;
-    // Plays with the shown item: it becomes the shop's selection, then home.
-    void OnClickPlay();
-    void OnClickGoback();
 
-private:
-    void RefreshPreview();
-
-    int mCount = 0;
-    int mSelectIndex = 0;
+protected:
+    int ItemCount() const override;
+    ShopData* ItemAt(int index) const override;
+    int FirstItemIndex() const override { return FirstIndex(); }
+    void SelectInShop(int index) override;
+    void FinishOpening() override;
 };
