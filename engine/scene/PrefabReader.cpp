@@ -118,7 +118,8 @@ bool PrefabReader::ReadTransform(GameObject* go, const Json& t, const std::strin
         if (!CheckType(t, "type", t["type"].is_string(), where + "transform ", "a string")) return false;
         type = t["type"].get<std::string>();
     }
-    if (type != "Transform" && typeid(*go->transform()) == typeid(Transform)) {
+    const Transform& current = *go->transform();
+    if (type != "Transform" && typeid(current) == typeid(Transform)) {
         auto created = ComponentRegistry::Instance().Create(type);
         if (dynamic_cast<Transform*>(created.get()))
             go->ReplaceTransform(std::unique_ptr<Transform>(static_cast<Transform*>(created.release())));
