@@ -25,10 +25,12 @@ bool ReadSoftLimit(const Json& j, SoftJointLimit& l) {
 void CharacterJoint::Declare(ComponentDecl<CharacterJoint>& d) {
     d.Name("CharacterJoint").Base<Joint>().Field("swingAxis", &CharacterJoint::swingAxis);
     // Each limit is a number (the angle) or {"limit": .., "bounciness": ..}.
-    for (auto [key, member] : {std::pair{"lowTwistLimit", &CharacterJoint::lowTwistLimit},
-                               std::pair{"highTwistLimit", &CharacterJoint::highTwistLimit},
-                               std::pair{"swing1Limit", &CharacterJoint::swing1Limit},
-                               std::pair{"swing2Limit", &CharacterJoint::swing2Limit}}) {
+    for (const auto& limit : {std::pair{"lowTwistLimit", &CharacterJoint::lowTwistLimit},
+                              std::pair{"highTwistLimit", &CharacterJoint::highTwistLimit},
+                              std::pair{"swing1Limit", &CharacterJoint::swing1Limit},
+                              std::pair{"swing2Limit", &CharacterJoint::swing2Limit}}) {
+        const auto key = limit.first;
+        const auto member = limit.second;  // a plain variable: lambdas may capture it
         d.Custom(
             key, [member](CharacterJoint& j, const Json& v, PrefabReader&) { return ReadSoftLimit(v, j.*member); },
             [member](const CharacterJoint& j, const FieldText&) {

@@ -1,12 +1,24 @@
 #pragma once
+#include <functional>
 #include <memory>
 
 #include "data/state/ChallengeBossProgress.h"
+#include "engine/scene/Transform.h"
+#include "framework/PopupPanel.h"
 
 // The challenge-boss list. Its selection state and the unlocked bosses are
 // kept by ChallengeBossProgress; the list itself opens from the home page.
-class ChallengeBossPanel {
+class ChallengeBossPanel : public PopupPanel {
 public:
+    static void Declare(engine::ComponentDecl<ChallengeBossPanel>& d) {
+        d.Name("ChallengeBossPanel").Base<PopupPanel>();
+    }
+
+    static constexpr const char* kLayout = "ChallengeBossPanel";
+
+    // Opening the list ends the wish to reopen it on the way home.
+    static void Create(engine::Transform* parent, std::function<void()> closeCallback);
+
     static int GetUnlockBossCount() { return ChallengeBossProgress::GetUnlockBossCount(); }
     static void UnlockBoss(int index, int level) { ChallengeBossProgress::UnlockBoss(index, level); }
     static std::shared_ptr<const ThemeTemplate>& CurBossThemeTemplate() {

@@ -9,11 +9,13 @@
 #include "engine/scene/SceneManager.h"
 #include "framework/FrameworkComponents.h"
 #include "app/SplashNode.h"
+#include "world/WorldComponents.h"
 
 void RegisterGameScenes() {
     // The engine's own component types are registered by engine::Run.
     RegisterFrameworkScenes();
     RegisterAppComponents();
+    RegisterWorldComponents();
     // The first scene: the splash, then the application object whose
     // creation runs the start-up sequence (it finds the splash by name).
     engine::SceneManager::RegisterScene("Launch", [](engine::Scene&) {

@@ -1,0 +1,8 @@
+"""A 10 m road piece with a kicker ramp across it, its kerbs, verges and roadside blocks."""
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+import trackkit  # noqa: E402
+
+trackkit.road("Road", 10, ramp=True)

@@ -1,0 +1,5 @@
+#include "world/MapUnitJumpPlatform.h"
+
+void MapUnitJumpPlatform::Declare(engine::ComponentDecl<MapUnitJumpPlatform>& d) {
+    d.Name("MapUnitJumpPlatform").Base<MapUnit>();
+}

@@ -1,0 +1,40 @@
+#include "world/WorldComponents.h"
+
+#include "engine/scene/ComponentRegistry.h"
+#include "world/GameWorldMap.h"
+#include "world/GameWorldTool.h"
+#include "world/MapBlockBox.h"
+#include "world/MapUnitAccelerator.h"
+#include "world/MapUnitAirBlock.h"
+#include "world/MapUnitAnimated.h"
+#include "world/MapUnitCliff.h"
+#include "world/MapUnitDeathZone.h"
+#include "world/MapUnitGem.h"
+#include "world/MapUnitJumpPlatform.h"
+#include "world/MapUnitObstacle.h"
+#include "world/MapUnitSlowZone.h"
+#include "world/MapUnitTerminal.h"
+#include "world/MapUnitVehicle.h"
+#include "world/MapUnitWalker.h"
+
+void RegisterWorldComponents() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    engine::ComponentRegistry& r = engine::ComponentRegistry::Instance();
+    r.Register<GameWorldMap>();
+    r.Register<MapBlockBox>();
+    r.Register<MapUnitAccelerator>();
+    r.Register<MapUnitJumpPlatform>();
+    r.Register<MapUnitTerminal>();
+    r.Register<MapUnitVehicle>();
+    r.Register<MapUnitWalker>();
+    r.Register<MapUnitAirBlock>();
+    r.Register<MapUnitGem>();
+    r.Register<MapUnitObstacle>();
+    r.Register<MapUnitSlowZone>();
+    r.Register<MapUnitAnimated>();
+    r.Register<MapUnitCliff>();
+    r.Register<MapUnitDeathZone>();
+    GameWorldTool::InstallSceneHook();
+}
