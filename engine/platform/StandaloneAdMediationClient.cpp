@@ -69,19 +69,49 @@ void StandaloneAdMediationClient::Load(Kind kind, const std::string& placementId
     });
 }
 
+std::optional<StandaloneAdMediationClient::PlaybackOrder> StandaloneAdMediationClient::ParsePlaybackOrder(
+    std::string_view text) {
+    if (text == "reward-close") return PlaybackOrder::RewardThenClose;
+    if (text == "close-reward") return PlaybackOrder::CloseThenReward;
+    if (text == "close-only") return PlaybackOrder::CloseOnly;
+    if (text == "play-fail") return PlaybackOrder::PlayFailure;
+    return std::nullopt;
+}
+
+void StandaloneAdMediationClient::SetPlaybackOrder(PlaybackOrder order) {
+    std::lock_guard lock(mutex_);
+    order_ = order;
+}
+
+StandaloneAdMediationClient::PlaybackOrder StandaloneAdMediationClient::playbackOrder() const {
+    std::lock_guard lock(mutex_);
+    return order_;
+}
+
 void StandaloneAdMediationClient::ShowRewarded(const std::string& placementId) {
     {
         std::lock_guard lock(mutex_);
         if (!rewardedReady_.erase(placementId)) return;
     }
     worker_->After(kPlayDelay, [this, placementId] {
-        using R = RewardedHandlers;
-        Raise(Kind::Rewarded, &R::onVideoStart, nullptr, placementId);
-        Raise(Kind::Rewarded, &R::onVideoEnd, nullptr, placementId);
-        Raise(Kind::Rewarded, &R::onReward, nullptr, placementId);
-        Raise(Kind::Rewarded, &R::onClose, nullptr, placementId);
+        PlayRewarded(placementId);
         Load(Kind::Rewarded, placementId);
     });
+}
+
+// Worker thread.
+void StandaloneAdMediationClient::PlayRewarded(const std::string& placementId) {
+    using R = RewardedHandlers;
+    const PlaybackOrder order = playbackOrder();
+    if (order == PlaybackOrder::PlayFailure) {
+        Raise(Kind::Rewarded, &R::onPlayFail, nullptr, placementId);
+        return;
+    }
+    Raise(Kind::Rewarded, &R::onVideoStart, nullptr, placementId);
+    Raise(Kind::Rewarded, &R::onVideoEnd, nullptr, placementId);
+    if (order == PlaybackOrder::RewardThenClose) Raise(Kind::Rewarded, &R::onReward, nullptr, placementId);
+    Raise(Kind::Rewarded, &R::onClose, nullptr, placementId);
+    if (order == PlaybackOrder::CloseThenReward) Raise(Kind::Rewarded, &R::onReward, nullptr, placementId);
 }
 
 void StandaloneAdMediationClient::ShowInterstitial(const std::string& placementId) {

@@ -2,8 +2,10 @@
 #include <chrono>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/platform/AdMediationClient.h"
@@ -20,8 +22,18 @@ public:
     static constexpr std::chrono::milliseconds kLoadDelay{300};
     static constexpr std::chrono::milliseconds kPlayDelay{50};
 
+    // The order in which a shown rewarded video reports, as real networks
+    // differ: the reward before the close, after it, a close with no reward
+    // (skipped), or a play failure (no reward, no close).
+    enum class PlaybackOrder { RewardThenClose, CloseThenReward, CloseOnly, PlayFailure };
+    // "reward-close", "close-reward", "close-only", "play-fail"; null for other text.
+    static std::optional<PlaybackOrder> ParsePlaybackOrder(std::string_view text);
+
     StandaloneAdMediationClient();
     ~StandaloneAdMediationClient() override;
+
+    void SetPlaybackOrder(PlaybackOrder order);
+    PlaybackOrder playbackOrder() const;
 
     void SetDebugLog(bool on) override;
     void Init(const std::string& appId, const std::string& appKey) override;
@@ -42,6 +54,7 @@ private:
     void Raise(Kind kind, Handler RewardedHandlers::*rewarded, Handler InterstitialHandlers::*interstitial,
                const std::string& placementId);
     std::string CallbackInfo(const std::string& placementId) const;
+    void PlayRewarded(const std::string& placementId);
 
     mutable std::mutex mutex_;
     bool initialized_ = false;
@@ -51,6 +64,7 @@ private:
     std::set<std::string> rewardedReady_;
     std::set<std::string> interstitialReady_;
     Pairs extra_;
+    PlaybackOrder order_ = PlaybackOrder::RewardThenClose;
     std::unique_ptr<DelayedWorker> worker_;
 };
 

@@ -8,6 +8,7 @@
 #include "engine/scene/SceneManager.h"
 #include "framework/CanvasScalerAdjust.h"
 #include "framework/CustomButton.h"
+#include "framework/HttpManager.h"
 #include "framework/LoadingBlankScene.h"
 #include "framework/LoadingSceneFade.h"
 #include "framework/ParticleSystemTarget.h"
@@ -41,6 +42,7 @@ void RegisterFrameworkComponents() {
     registry.Register<Oruk::SpringSkeleton>();
     registry.Register<Oruk::SpringBone>();
     registry.Register<Oruk::SpringCollider>();
+    registry.Register<HttpManager>();
     registry.Register<VectorGrid>();
     registry.Register<VectorGridForce>();
 }

@@ -146,6 +146,20 @@ public:
     static void TrackGetEqu(std::string_view itemTypeName, const std::string& key, int qualityLevel,
                             const std::string& method);
 
+    // ==== end-of-run analytics (GameManagerEndPlay.cpp) =======================
+    enum class EndPlayType : int { incomplete = 0, success = 1, fail = 2 };
+    static std::string_view EndPlayTypeName(EndPlayType type);
+    // "gt_end_play" then "gt_end_result_play". Durations go out in whole
+    // seconds, rounded; `percentage` is accepted and not sent.
+    static void TrackEndPlay(EndPlayType endPlayType, float duration, int kill_num, float percentage, int rank,
+                             const std::string& deathType, int continueTimes, const std::string& behavior,
+                             int leveldiamond, int multipleCoin, int levelEndCoin);
+    static void TrackEndPlay_Incomplete(float duration, int kill_num, float percentage, int rank, int continueTimes);
+    static void TrackChallengeEndPlay(bool success, float duration, int kill_num, float percentage, int rank,
+                                      const std::string& deathType, int continueTimes, const std::string& behavior);
+    static void TrackNewyearEndPlay(bool success, float duration, float percentage, int continueTimes,
+                                    const std::string& behavior);
+
     // ==== run rewards (GameManagerRewards.cpp) ================================
     static int GetDefeatPlayerRewards(int defeatPlayerCount, float coinMul);
     static int GetDefeatVehicleRewards(int defeatVehicleCount, float coinMul);

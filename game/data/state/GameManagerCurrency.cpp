@@ -46,12 +46,10 @@ void Store(const char* key, int32_t value, engine::Event<int32_t>& changed) {
 
 void SendCurrencyEvent(const char* event, const std::string& coinType, const std::string& method, int32_t count,
                        int32_t left) {
-    engine::Json params = engine::Json::object();
-    params["coin_type"] = coinType;
-    params["method"] = method;
-    params["coin_num"] = std::to_string(count);
-    params["coin_left"] = std::to_string(left);
-    engine::Analytics::EventWithParams(event, params);
+    GameManager::Track(event, {{"coin_type", coinType},
+                               {"method", method},
+                               {"coin_num", std::to_string(count)},
+                               {"coin_left", std::to_string(left)}});
 }
 
 }  // namespace

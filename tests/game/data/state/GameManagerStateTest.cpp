@@ -100,6 +100,11 @@ TEST_F(GameManagerCurrency, AddAndReduceReportAfterTheChangeEvent) {
     EXPECT_EQ(sink[1].params["coin_type"], "coin");
     EXPECT_EQ(sink[1].params["coin_num"], "0");
     EXPECT_EQ(sink[1].params["coin_left"], "500");
+    // Like every event, both name the publish channel.
+    const std::string channel(ChannelTypeName(PublishSettingData::channelType()));
+    EXPECT_EQ(sink[0].params["channel"], channel);
+    EXPECT_EQ(sink[1].params["channel"], channel);
+    EXPECT_EQ(sink[0].params.size(), 5u);
 }
 
 TEST_F(GameManagerCurrency, PlayedWithinADayOfTheFirstStartByLocalClock) {

@@ -1,0 +1,5 @@
+#pragma once
+#include "framework/HttpPackage.h"
+
+// A message the server sends back.
+class HttpRevPackage : public HttpPackage {};
