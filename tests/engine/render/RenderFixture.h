@@ -7,6 +7,7 @@
 
 #include "engine/graphics/Camera.h"
 #include "engine/scene/Engine.h"
+#include "support/OffscreenDevice.h"
 #include "engine/scene/GameObject.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/MeshFilter.h"
@@ -30,15 +31,8 @@ protected:
         engine::Shader::ResetGlobals();
         engine::RenderSettings::Reset();
         engine_ = std::make_unique<engine::Engine>();
-        engine::RenderDeviceOptions o;
-        o.width = kWidth;
-        o.height = kHeight;
-        o.hidden = true;
-        o.resizable = false;
-        o.vsync = false;
-        o.allowOffscreen = true;
         std::string why;
-        device_ = engine::RenderDevice::Create(o, &why);
+        device_ = MakeOffscreenDevice(kWidth, kHeight, why);
         if (!device_) GTEST_SKIP() << "no OpenGL 3.3 context on this machine: " << why;
     }
     void TearDown() override {

@@ -15,6 +15,7 @@
 #include "engine/scene/Resources.h"
 #include "framework/SceneBase.h"
 #include "game/world/WorldFixture.h"
+#include "support/OffscreenDevice.h"
 
 namespace {
 
@@ -27,15 +28,8 @@ protected:
         WorldFixture::SetUp();
         engine::Shader::ResetGlobals();
         engine::RenderSettings::Reset();
-        engine::RenderDeviceOptions o;
-        o.width = kWidth;
-        o.height = kHeight;
-        o.hidden = true;
-        o.resizable = false;
-        o.vsync = false;
-        o.allowOffscreen = true;
         std::string why;
-        device_ = engine::RenderDevice::Create(o, &why);
+        device_ = MakeOffscreenDevice(kWidth, kHeight, why);
         if (!device_) GTEST_SKIP() << "no OpenGL 3.3 context on this machine: " << why;
     }
     void TearDown() override {
