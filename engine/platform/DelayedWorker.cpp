@@ -37,7 +37,10 @@ void DelayedWorker::Loop() {
             return a.due != b.due ? a.due < b.due : a.order < b.order;
         });
         if (first->due > std::chrono::steady_clock::now()) {
-            wake_.wait_until(lock, first->due);
+            // A copy: the wait lets go of the lock, and a task added meanwhile
+            // may move the vector's elements.
+            const auto due = first->due;
+            wake_.wait_until(lock, due);
             continue;
         }
         std::function<void()> run = std::move(first->run);
