@@ -1,8 +1,10 @@
 #include "world/WorldComponents.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "world/Driver.h"
 #include "world/GameWorldMap.h"
 #include "world/GameWorldTool.h"
+#include "world/HealProp.h"
 #include "world/MapBlockBox.h"
 #include "world/MapUnitAccelerator.h"
 #include "world/MapUnitAirBlock.h"
@@ -16,6 +18,10 @@
 #include "world/MapUnitTerminal.h"
 #include "world/MapUnitVehicle.h"
 #include "world/MapUnitWalker.h"
+#include "world/MeleeWeaponTrail.h"
+#include "world/PlayerPositionOffset.h"
+#include "world/Rocket.h"
+#include "world/TreasureBox.h"
 
 void RegisterWorldComponents() {
     static bool done = false;
@@ -36,5 +42,11 @@ void RegisterWorldComponents() {
     r.Register<MapUnitAnimated>();
     r.Register<MapUnitCliff>();
     r.Register<MapUnitDeathZone>();
+    r.Register<Driver>();
+    r.Register<MeleeWeaponTrail>();
+    r.Register<HealProp>();
+    r.Register<PlayerPositionOffset>();
+    r.Register<Rocket>();
+    r.Register<TreasureBox>();
     GameWorldTool::InstallSceneHook();
 }
