@@ -1,6 +1,7 @@
 #include "world/WorldComponents.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "world/GameScene.h"
 #include "world/GameWorldMap.h"
 #include "world/GameWorldTool.h"
 #include "world/MapBlockBox.h"
@@ -22,6 +23,7 @@ void RegisterWorldComponents() {
     if (done) return;
     done = true;
     engine::ComponentRegistry& r = engine::ComponentRegistry::Instance();
+    r.Register<GameScene>();
     r.Register<GameWorldMap>();
     r.Register<MapBlockBox>();
     r.Register<MapUnitAccelerator>();
