@@ -2,6 +2,7 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "world/Driver.h"
+#include "world/GameScene.h"
 #include "world/GameWorldMap.h"
 #include "world/GameWorldTool.h"
 #include "world/HealProp.h"
@@ -28,6 +29,7 @@ void RegisterWorldComponents() {
     if (done) return;
     done = true;
     engine::ComponentRegistry& r = engine::ComponentRegistry::Instance();
+    r.Register<GameScene>();
     r.Register<GameWorldMap>();
     r.Register<MapBlockBox>();
     r.Register<MapUnitAccelerator>();
