@@ -5,6 +5,7 @@
 #include "world/GameWorldTool.h"
 #include "world/MapBlockBox.h"
 #include "world/MapUnitAccelerator.h"
+#include "world/MapUnitAccelerator_TexAnim.h"
 #include "world/MapUnitAirBlock.h"
 #include "world/MapUnitAnimated.h"
 #include "world/MapUnitCliff.h"
@@ -36,5 +37,6 @@ void RegisterWorldComponents() {
     r.Register<MapUnitAnimated>();
     r.Register<MapUnitCliff>();
     r.Register<MapUnitDeathZone>();
+    r.Register<MapUnitAccelerator_TexAnim>();
     GameWorldTool::InstallSceneHook();
 }
