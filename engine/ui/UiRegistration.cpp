@@ -2,6 +2,8 @@
 
 #include "engine/scene/AssetLoaders.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/Material.h"
+#include "engine/scene/Resources.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -74,6 +76,9 @@ void RegisterUiComponents() {
         s->path = path;
         return std::static_pointer_cast<Asset>(s);
     });
+    // Materials name their textures by resource path ("texture": "Textures/road").
+    Material::SetTextureLoader(
+        [](const std::string& path) { return std::static_pointer_cast<Asset>(Resources::Load<Texture2D>(path)); });
 }
 
 }  // namespace engine

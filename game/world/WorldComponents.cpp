@@ -8,6 +8,7 @@
 #include "world/HealProp.h"
 #include "world/MapBlockBox.h"
 #include "world/MapUnitAccelerator.h"
+#include "world/MapUnitAccelerator_TexAnim.h"
 #include "world/MapUnitAirBlock.h"
 #include "world/MapUnitAnimated.h"
 #include "world/MapUnitCliff.h"
@@ -45,6 +46,7 @@ void RegisterWorldComponents() {
     r.Register<MapUnitAnimated>();
     r.Register<MapUnitCliff>();
     r.Register<MapUnitDeathZone>();
+    r.Register<MapUnitAccelerator_TexAnim>();
     r.Register<Driver>();
     r.Register<MeleeWeaponTrail>();
     r.Register<HealProp>();
