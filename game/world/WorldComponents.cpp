@@ -1,6 +1,8 @@
 #include "world/WorldComponents.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "world/CurvedMapController.h"
+#include "world/FollowCamera.h"
 #include "world/GameWorldMap.h"
 #include "world/GameWorldTool.h"
 #include "world/MapBlockBox.h"
@@ -16,6 +18,7 @@
 #include "world/MapUnitTerminal.h"
 #include "world/MapUnitVehicle.h"
 #include "world/MapUnitWalker.h"
+#include "world/StampMapRenderer.h"
 
 void RegisterWorldComponents() {
     static bool done = false;
@@ -36,5 +39,8 @@ void RegisterWorldComponents() {
     r.Register<MapUnitAnimated>();
     r.Register<MapUnitCliff>();
     r.Register<MapUnitDeathZone>();
+    r.Register<FollowCamera>();
+    r.Register<CurvedMapController>();
+    r.Register<StampMapRenderer>();
     GameWorldTool::InstallSceneHook();
 }
