@@ -61,3 +61,25 @@ TEST(TextureSamplingEdges, EmptyOrNonFiniteCoordinatesGiveClear) {
 }
 
 }  // namespace
+
+// Materials written as data (prefabs, .mat.json) name their main texture by
+// resource path; the UI area's registration lets them load it.
+#include "UiTestFixture.h"
+#include "engine/graphics/Material.h"
+
+namespace uitest {
+namespace {
+
+class MaterialTextureTest : public UiTest {};
+
+TEST_F(MaterialTextureTest, DataMaterialsLoadTheirMainTextureByPath) {
+    auto m = Material::FromJson(engine::Json{{"shader", "Unlit/Transparent"}, {"texture", "UI/Textures/logo"}}, "test");
+    ASSERT_TRUE(m);
+    auto tex = std::dynamic_pointer_cast<Texture2D>(m->mainTexture);
+    ASSERT_TRUE(tex);
+    EXPECT_GT(tex->width(), 0);
+    EXPECT_EQ(Material::FromJson(engine::Json{{"texture", "UI/Textures/none"}}, "test")->mainTexture, nullptr);
+}
+
+}  // namespace
+}  // namespace uitest
