@@ -1,6 +1,7 @@
 #include "world/WorldComponents.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "hud/AIHPBar.h"
 #include "world/CurvedMapController.h"
 #include "world/FollowCamera.h"
 #include "world/GameWorldMap.h"
@@ -42,5 +43,6 @@ void RegisterWorldComponents() {
     r.Register<FollowCamera>();
     r.Register<CurvedMapController>();
     r.Register<StampMapRenderer>();
+    r.Register<AIHPBar>();  // the AI riders' bar template carries it
     GameWorldTool::InstallSceneHook();
 }

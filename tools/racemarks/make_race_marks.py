@@ -10,7 +10,9 @@
   and the badge quad's texture coordinates cover the top-left cell;
 - the emoji sheet (assets/Entities/Information/emoji.prefab): a four by four
   grid, the top two rows unhappy faces, the bottom two happy ones;
-- the revenge mark (assets/Entities/Information/revenged.prefab).
+- the revenge mark (assets/Entities/Information/revenged.prefab);
+- the AI riders' HP bar (assets/UI/Prefabs/GameScene/HPBar.prefab): a small
+  world-space canvas with a dark frame and a red fill as its first child.
 
     make_race_marks.py [ASSETS_DIR]   (default: the repository's assets/)
 """
@@ -253,6 +255,51 @@ def revenge_mark():
     return img
 
 
+def bar_frame(w, h):
+    img = canvas(w, h)
+    for y in range(h):
+        for x in range(w):
+            dx = max(abs(x + 0.5 - w / 2) - (w / 2 - h / 2), 0)
+            d = math.hypot(dx, y + 0.5 - h / 2) - (h / 2 - 0.5)
+            a = smooth_edge(d)
+            if a > 0:
+                img[y][x] = (25, 20, 30, 220 * a)
+    return img
+
+
+def bar_fill(w, h):
+    img = canvas(w, h)
+    for y in range(h):
+        shade = 1.0 - 0.35 * (y / (h - 1))  # lighter along the top
+        for x in range(w):
+            img[y][x] = (235 * shade, 60 * shade, 50 * shade, 255)
+    return img
+
+
+def rect(name, size, position=(0, 0)):
+    return {"type": "RectTransform", "anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5],
+            "anchoredPosition": list(position), "sizeDelta": list(size)}
+
+
+def hp_bar_prefab():
+    return {
+        "name": "HPBar",
+        "layer": 5,
+        "transform": dict(rect("HPBar", (110, 16)), scale=[0.01, 0.01, 0.01]),
+        "components": [
+            {"type": "Canvas", "renderMode": "WorldSpace"},
+            {"type": "CanvasGroup", "alpha": 0, "interactable": False, "blocksRaycasts": False},
+            {"type": "Image", "sprite": "UI/Textures/GameScene/hpbar_frame", "raycastTarget": False},
+            {"type": "AIHPBar"},
+        ],
+        "children": [
+            {"name": "fill", "layer": 5, "transform": rect("fill", (104, 10)),
+             "components": [{"type": "Image", "sprite": "UI/Textures/GameScene/hpbar_fill", "imageType": "Filled",
+                             "fillMethod": "Horizontal", "fillOrigin": 0, "raycastTarget": False}]},
+        ],
+    }
+
+
 def main(argv):
     root = argv[1] if len(argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "..", "assets")
     for name, shape in (("tyre", tyre), ("tyre_wide", tyre_wide), ("hoof", hoof)):
@@ -277,6 +324,11 @@ def main(argv):
     png(os.path.join(info_dir, "revenged.png"), 64, 64, revenge_mark())
     write_json(os.path.join(info_dir, "revenged.prefab"),
                marker_prefab("revenged", "Quad", "Entities/Information/revenged", (0, 3.0, 0), (0.8, 0.8, 0.8)))
+
+    tex_dir = os.path.join(root, "UI", "Textures", "GameScene")
+    png(os.path.join(tex_dir, "hpbar_frame.png"), 110, 16, bar_frame(110, 16))
+    png(os.path.join(tex_dir, "hpbar_fill.png"), 104, 10, bar_fill(104, 10))
+    write_json(os.path.join(root, "UI", "Prefabs", "GameScene", "HPBar.prefab"), hp_bar_prefab())
     return 0
 
 
