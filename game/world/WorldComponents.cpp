@@ -3,9 +3,12 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "hud/AIHPBar.h"
 #include "world/CurvedMapController.h"
+#include "world/Driver.h"
 #include "world/FollowCamera.h"
+#include "world/GameScene.h"
 #include "world/GameWorldMap.h"
 #include "world/GameWorldTool.h"
+#include "world/HealProp.h"
 #include "world/MapBlockBox.h"
 #include "world/MapUnitAccelerator.h"
 #include "world/MapUnitAirBlock.h"
@@ -19,13 +22,18 @@
 #include "world/MapUnitTerminal.h"
 #include "world/MapUnitVehicle.h"
 #include "world/MapUnitWalker.h"
+#include "world/MeleeWeaponTrail.h"
+#include "world/PlayerPositionOffset.h"
+#include "world/Rocket.h"
 #include "world/StampMapRenderer.h"
+#include "world/TreasureBox.h"
 
 void RegisterWorldComponents() {
     static bool done = false;
     if (done) return;
     done = true;
     engine::ComponentRegistry& r = engine::ComponentRegistry::Instance();
+    r.Register<GameScene>();
     r.Register<GameWorldMap>();
     r.Register<MapBlockBox>();
     r.Register<MapUnitAccelerator>();
@@ -44,5 +52,11 @@ void RegisterWorldComponents() {
     r.Register<CurvedMapController>();
     r.Register<StampMapRenderer>();
     r.Register<AIHPBar>();  // the AI riders' bar template carries it
+    r.Register<Driver>();
+    r.Register<MeleeWeaponTrail>();
+    r.Register<HealProp>();
+    r.Register<PlayerPositionOffset>();
+    r.Register<Rocket>();
+    r.Register<TreasureBox>();
     GameWorldTool::InstallSceneHook();
 }
