@@ -138,7 +138,8 @@ void MotorcycleAI::LoadHpBar() {
 float MotorcycleAI::PursuitLimit() const {
     const GameWorldMap* map = gameWorldMap();
     const auto config = GameManager::config();
-    const float range = config && config->constant ? config->constant->Pursuit_Range : 0.0f;
+    // Without the constants (no configuration chosen yet) the whole track is the range.
+    const float range = config && config->constant ? config->constant->Pursuit_Range : 1.0f;
     const float length = map ? map->length : std::numeric_limits<float>::max();
     return length * range;
 }
