@@ -151,7 +151,7 @@ void MotorcycleAI::LateUpdate() {
 }
 
 void MotorcycleAI::PursuitUpdate() {
-    const Motorcycle* player = host.get();
+    const MotorcycleHost* player = host.get();
     if (!player) return;
     const engine::Vector3 own = transform()->position();
     const engine::Vector3 other = player->transform()->position();

@@ -13,6 +13,7 @@
 #include "hud/AIHPBar.h"
 #include "world/Motorcycle.h"
 #include "world/MotorcycleAIRules.h"
+#include "world/MotorcycleHost.h"
 
 class AITemplate;
 class GameWorldMap;
@@ -29,7 +30,7 @@ public:
     static void Declare(engine::ComponentDecl<MotorcycleAI>& d);
 
     // The player's motorcycle, given by the map when the rider joins.
-    engine::Ref<Motorcycle> host;
+    engine::Ref<MotorcycleHost> host;
     const std::shared_ptr<const AITemplate>& aiTemplate() const { return mAITemplate; }
 
     int boxCastForwardLayerMask = 0;

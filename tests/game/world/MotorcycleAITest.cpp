@@ -33,7 +33,7 @@ protected:
         WorldFixture::SetUp();
         GameLayers::Install();
         auto* hostGo = engine::GameObject::Create("host");
-        host_ = hostGo->AddComponent<Motorcycle>();
+        host_ = hostGo->AddComponent<MotorcycleHost>();
         auto attribute = std::make_shared<MotorcycleAttributeTemplate>();
         attribute->mcf_max_rpm = 500;
         host_->set_attribute(attribute);
@@ -49,7 +49,7 @@ protected:
         return ai;
     }
     void PlaceHost(float x, float z) { host_->transform()->SetPosition({x, 0, z}); }
-    Motorcycle* host_ = nullptr;
+    MotorcycleHost* host_ = nullptr;
 };
 
 struct TemperCase {
