@@ -383,3 +383,55 @@ def share_mesh(path, source, twins):
     out += b"\x00" * (-len(out) % 4)
     doc["buffers"] = [{"byteLength": len(out)}]
     _write_glb(path, doc, bytes(out))
+
+
+# ------------------------------------------------------------------ props ---
+
+mk.PALETTE.update({
+    "wood": (0.62, 0.40, 0.20, 1.0), "darkwood": (0.38, 0.22, 0.10, 1.0),
+    "metal": (0.78, 0.80, 0.84, 1.0), "darkmetal": (0.25, 0.26, 0.30, 1.0),
+    "glass": (0.25, 0.62, 0.30, 1.0), "label": (0.95, 0.88, 0.60, 1.0),
+    "bone": (0.96, 0.93, 0.82, 1.0), "meat": (0.80, 0.36, 0.30, 1.0),
+    "black": (0.08, 0.08, 0.10, 1.0), "blue": (0.15, 0.42, 0.95, 1.0),
+    "red": (0.90, 0.15, 0.12, 1.0), "rust": (0.70, 0.36, 0.14, 1.0),
+    "visor": (0.10, 0.14, 0.22, 1.0), "gem": (0.85, 0.10, 0.35, 1.0),
+    "green": (0.20, 0.65, 0.25, 1.0), "grey": (0.55, 0.56, 0.60, 1.0),
+})
+
+
+def prop(name, parts, empties=()):
+    """A rigid model: `parts` are (center, size, material[, (rx, ry, rz) degrees])
+    boxes in Blender axes; `empties` are (name, location, parent name or None)."""
+    mats = []
+    bm = bmesh.new()
+    for part in parts:
+        center, size, mat = part[0], part[1], part[2]
+        if mat not in mats:
+            mats.append(mat)
+        before = set(bm.verts)
+        mk.add_box(bm, center, size, mats.index(mat))
+        if len(part) > 3:
+            rx, ry, rz = (math.radians(a) for a in part[3])
+            m = Matrix.Translation(center) @ (Matrix.Rotation(rz, 4, "Z") @ Matrix.Rotation(ry, 4, "Y")
+                                              @ Matrix.Rotation(rx, 4, "X")) @ Matrix.Translation(-Vector(center))
+            for v in set(bm.verts) - before:
+                v.co = m @ v.co
+    obj = mk.mesh_object(name, bm, mats)
+    made = {}
+    for ename, loc, parent in empties:
+        made[ename] = empty(ename, loc, made.get(parent) if parent else None)
+        if parent:
+            made[ename].location = Vector(loc) - Vector(made[parent].location)
+    return obj
+
+
+def stick(name, parts, base, tip):
+    """A melee weapon held at the origin, its length up: a "trail" node with
+    the blade's two ends "base" and "tip" for the swing ribbon."""
+    prop(name, parts, [("trail", (0, 0, 0), None), ("base", (0, 0, base), "trail"), ("tip", (0, 0, tip), "trail")])
+
+
+def gun(name, parts, muzzle):
+    """A gun held at the origin, its barrel ahead: a "fire" node at the muzzle
+    (the flash) with "saoshe" under it, facing along the barrel."""
+    prop(name, parts, [("fire", muzzle, None), ("saoshe", muzzle, "fire")])
