@@ -110,8 +110,9 @@ b.seg(POS[B + "Neck"][0], POS[B + "Neck"][1], 0.22, 0.20, "jacket", B + "Neck", 
 # Head: big and round-ish, hair at the back, eyes and a nose in front.
 hd = POS[B + "Head"]
 b.seg(hd[0], hd[1], 0.32, 0.32, "skin", B + "Head", grow=(-0.02, 0.0))
-b.abox((0, -0.11, 0.90), (0.34, 0.24, 0.14), "hair", B + "Head")
-b.abox((0, 0.0, 0.84), (0.33, 0.06, 0.26), "hair", B + "Head")
+b.abox((0, -0.14, 0.99), (0.34, 0.34, 0.06), "hair", B + "Head")
+b.abox((0, -0.29, 0.955), (0.34, 0.05, 0.06), "hair", B + "Head")  # fringe
+b.abox((0, 0.02, 0.87), (0.34, 0.05, 0.24), "hair", B + "Head")
 for ex in (0.07, -0.07):
     b.abox((ex, -0.305, 0.86), (0.05, 0.02, 0.07), "dark", B + "Head")
     b.abox((ex * 1.9, -0.15, 0.82), (0.06, 0.08, 0.08), "skin", B + "Head")  # ears
