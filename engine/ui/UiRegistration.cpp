@@ -76,9 +76,9 @@ void RegisterUiComponents() {
         s->path = path;
         return std::static_pointer_cast<Asset>(s);
     });
-    // Materials read from prefabs and .mat.json name their main texture by resource path.
-    Material::SetTextureLoader([](const std::string& path) -> std::shared_ptr<Asset> {
-        return Resources::Load<Texture2D>(path);
+    // Materials read from JSON name their main texture by resource path.
+    Material::SetTextureLoader([](const std::string& path) {
+        return std::static_pointer_cast<Asset>(Resources::Load<Texture2D>(path));
     });
 }
 
