@@ -6,11 +6,11 @@
 #include "engine/scene/ComponentDecl.h"
 #include "engine/scene/MonoBehaviour.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/Transform.h"
 
 namespace engine {
 class GameObject;
 class Texture2D;
-class Transform;
 }  // namespace engine
 class GameWorldMap;
 

@@ -9,7 +9,8 @@ void FollowCamera::Declare(engine::ComponentDecl<FollowCamera>& d) {
     d.Name("FollowCamera")
         .Base<engine::MonoBehaviour>()
         .Field("horizontalFactor", &FollowCamera::horizontalFactor)
-        .Field("smoothness", &FollowCamera::smoothness);
+        .Field("smoothness", &FollowCamera::smoothness)
+        .Field("Target", &FollowCamera::Target);
 }
 
 engine::Vector3 FollowCamera::DesiredPosition(const engine::Vector3& target, const engine::Vector3& offset,

@@ -4,10 +4,7 @@
 #include "engine/scene/Event.h"
 #include "engine/scene/MonoBehaviour.h"
 #include "engine/scene/Ref.h"
-
-namespace engine {
-class Transform;
-}
+#include "engine/scene/Transform.h"
 
 // Keeps the camera rig behind the player's motorcycle: it follows the
 // target's height and distance exactly and a little less of its sideways

@@ -12,6 +12,7 @@
 #include "engine/scene/Event.h"
 #include "engine/scene/MonoBehaviour.h"
 #include "engine/scene/Ref.h"
+#include "world/Motorcycle.h"
 
 namespace engine {
 class GameObject;
@@ -65,12 +66,10 @@ public:
     void Play();
     void Stop();
 
-    // AI riders (GameWorldMapPlayers.cpp): one per row of `aiList` on the
-    // start grid, each row 4 further on, in a random free lane; a row whose
-    // lanes are all blocked gets none. Hits on them are relayed.
-    engine::Event<Motorcycle*, Motorcycle*, int> onAIBeAttacked;
+    // AI riders (GameWorldMapAI.cpp): one per row of `aiList` on the start
+    // grid, each row 4 further on, in a random free lane; a row whose lanes
+    // are all blocked gets none.
     void InitPlayers(const std::vector<std::shared_ptr<const AITemplate>>& aiList);
-    void OnAIBeAttacked(Motorcycle* sender, Motorcycle* aggressor, int combo);
     // Where the riders of `rows` AI rows start: a free lane per row, or none.
     std::vector<std::optional<engine::Vector3>> StartGridPlaces(size_t rows) const;
     // Lane d's centre x of `lanes` lanes over `width` centred on x 0.
@@ -82,6 +81,19 @@ public:
     // The player's motorcycle, as far as streaming and progress go.
     void SetHostTransform(engine::Transform* host);
     engine::Transform* hostTransform() const { return mHostTrans.get(); }
+
+    // The riders, leader first after each ranking.
+    const std::vector<engine::Ref<Motorcycle>>& players() const { return mPlayers; }
+    // A rider joins when it initialises and leaves when it is destroyed; the
+    // player's motorcycle becomes the host the track streams around.
+    void AddPlayer(Motorcycle* player);
+    void RemovePlayer(Motorcycle* player);
+    // Ranks by world z, greatest first: rank 0 leads.
+    void SortPlayerRank();
+    Motorcycle* host() const { return mHost.get(); }
+    // Hits taken by AI riders, relayed for the HUD.
+    engine::Event<Motorcycle*, Motorcycle*, int> onAIBeAttacked;
+    void OnAIBeAttacked(Motorcycle* sender, Motorcycle* aggressor, int combo);
 
     // The lenient number read of segment entries.
     static float GetFloatJsonData(const engine::Json& data, const std::string& key);
@@ -111,6 +123,7 @@ public:
 private:
     engine::Coroutine SerializeAsync(engine::Json jsonData, bool needShadowMap, LevelType levelType);
     bool PrepareDocument(engine::Json& doc, bool needShadowMap, LevelType levelType);
+    void PlayPlayers(bool play);
     void ActivateNext(float hostZ);
     void FreeOne(float hostZ);
     void CycleRoad(float hostZ);
@@ -131,4 +144,6 @@ private:
     bool mMapElementLoadComplated = false;
     bool mMapSegmentBufferLoadComplated = false;
     MapSegmentObject mso;
+    std::vector<engine::Ref<Motorcycle>> mPlayers;
+    engine::Ref<Motorcycle> mHost;
 };

@@ -11,13 +11,13 @@
 #include "engine/scene/ComponentDecl.h"
 #include "engine/scene/MonoBehaviour.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/Transform.h"
 
 namespace engine {
 class Asset;
 class Material;
 class RenderTexture;
 class Texture2D;
-class Transform;
 }  // namespace engine
 
 // The ground under and ahead of the camera as a one-channel texture that

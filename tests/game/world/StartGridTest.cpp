@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "engine/physics/BoxCollider.h"
+#include "base/GameLayers.h"
 #include "data/config/AITemplate.h"
+#include "data/config/LevelTemplate.h"
 #include "game/world/WorldFixture.h"
 #include "world/MotorcycleAI.h"
 
@@ -62,6 +64,38 @@ TEST_F(StartGridTest, RowsWithoutMotorcyclesMakeNoRider) {
     map_->InitPlayers({row, nullptr});
     engine_->Step();
     EXPECT_TRUE(engine::FindObjectsOfType<MotorcycleAI>().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// Level 101's own riders from the tables, on its track: each on its row of
+// the grid in a lane, on its motorcycle, with a rider, a badge and its row.
+TEST_F(StartGridTest, ALevelsRidersJoinTheGridOnTheirMotorcycles) {
+    SetLevelRepeat(1);
+    GameLayers::Install();
+    const auto level = LevelTemplate::Tem("101");
+    ASSERT_TRUE(level);
+    ASSERT_FALSE(level->aiList.empty());
+    ASSERT_TRUE(map_->Serialize(level->resPath, false));
+    LoadFully();
+    map_->InitPlayers(level->aiList);
+    engine_->Step();
+    std::vector<MotorcycleAI*> riders = engine::FindObjectsOfType<MotorcycleAI>();
+    ASSERT_EQ(riders.size(), level->aiList.size());
+    std::sort(riders.begin(), riders.end(),
+              [](MotorcycleAI* a, MotorcycleAI* b) { return a->transform()->position().z < b->transform()->position().z; });
+    for (size_t i = 0; i < riders.size(); ++i) {
+        const MotorcycleAI* ai = riders[i];
+        EXPECT_FLOAT_EQ(ai->transform()->position().z, 4.0f + 4.0f * static_cast<float>(i));
+        EXPECT_TRUE(IsLaneCentre(ai->transform()->position().x));
+        EXPECT_EQ(ai->aiTemplate(), level->aiList[i]);
+        EXPECT_TRUE(ai->rankMeshRender) << "badge";
+        EXPECT_EQ(ai->transform()->parent(), map_->transform());
+        EXPECT_FLOAT_EQ(ai->boxCastDistance, level->aiList[i]->radarCastDistance);
+        EXPECT_EQ(ai->groupID, 1);
+    }
 }
 
 }  // namespace
