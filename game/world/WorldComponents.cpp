@@ -20,6 +20,7 @@
 #include "world/MapUnitVehicle.h"
 #include "world/MapUnitWalker.h"
 #include "world/MeleeWeaponTrail.h"
+#include "world/MotorcycleHost.h"
 #include "world/PlayerPositionOffset.h"
 #include "world/Rocket.h"
 #include "world/TreasureBox.h"
@@ -50,5 +51,6 @@ void RegisterWorldComponents() {
     r.Register<PlayerPositionOffset>();
     r.Register<Rocket>();
     r.Register<TreasureBox>();
+    r.Register<MotorcycleHost>();
     GameWorldTool::InstallSceneHook();
 }
