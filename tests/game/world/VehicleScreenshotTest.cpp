@@ -12,6 +12,7 @@
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Light.h"
 #include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/ParticleSystem.h"
 #include "engine/math/Bounds.h"
 #include "engine/graphics/RenderSettings.h"
 #include "engine/graphics/Screen.h"
@@ -20,6 +21,7 @@
 #include "engine/render/RenderDevice.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Resources.h"
+#include "data/state/GameManager.h"
 #include "framework/OrukUtils.h"
 #include "world/Driver.h"
 #include "world/PlayerPositionOffset.h"
@@ -54,12 +56,13 @@ protected:
         WorldFixture::TearDown();
     }
 
-    // The camera, the sun and a city road.
-    engine::Camera* Stage() {
+    // The camera (ahead of the line-up, or behind it as the race camera
+    // follows), the sun and a city road.
+    engine::Camera* Stage(bool behind = false) {
         auto* cam = engine::GameObject::Create("Main Camera");
         cam->tag = "MainCamera";
-        cam->transform()->SetPosition({-4.0f, 5.0f, 8.5f});
-        cam->transform()->SetEulerAngles({28, 159, 0});
+        cam->transform()->SetPosition(behind ? engine::Vector3(3.0f, 4.5f, -14.5f) : engine::Vector3(-4.0f, 5.0f, 8.5f));
+        cam->transform()->SetEulerAngles(behind ? engine::Vector3(24, -12, 0) : engine::Vector3(28, 159, 0));
         auto* camera = cam->AddComponent<engine::Camera>();
         camera->clearFlags = engine::CameraClearFlags::SolidColor;
         camera->backgroundColor = engine::Color(0.55f, 0.75f, 0.95f, 1.0f);
@@ -190,6 +193,48 @@ TEST_F(VehicleScreenshotTest, ARiderSitsOnEveryVehicle) {
         ASSERT_TRUE(OnScreen(camera, spine->transform()->position() + engine::Vector3(0, 0.15f, 0), px, py));
         EXPECT_GT(Changed(pixels_, bare, px, py, 6), 0.3f) << rows[i]->prefabPath << " rider at " << px << "," << py;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The ride's effects on the line-up: sprint flames out of every exhaust, tire
+// dust and wheel sparks, invincibility, the shield and engine smoke, as the
+// race spawns them, seen from behind. Writes vehicles_effects.png; the flames
+// show behind the exhausts.
+TEST_F(VehicleScreenshotTest, SprintFlamesAndRideEffectsShow) {
+    engine::Camera* camera = Stage(true);
+    const auto& rows = MotorcycleTemplate::Lis();
+    const std::vector<engine::GameObject*> vehicles = LineUp();
+    ASSERT_EQ(vehicles.size(), rows.size());
+    const std::vector<unsigned char> bare = Shoot("vehicles_from_behind.png");
+    std::vector<engine::Transform*> exhausts;
+    const char* extras[] = {"tire_asphalt", "wudi", "shieldrotating", "SmokeDarkSoftTrail"};
+    for (size_t i = 0; i < vehicles.size(); ++i) {
+        engine::Transform* accelerate =
+            OrukUtils::FindGameObjectByNameInAllChildren(vehicles[i], "accelerate")->transform();
+        for (engine::Transform* e : accelerate->children()) {
+            engine::Transform* flame = GameManager::PlayITOEffect(rows[i]->accelerateEffect, e, 0.0f);
+            ASSERT_TRUE(flame);
+            flame->GetComponent<engine::ParticleSystem>()->Play();
+            exhausts.push_back(e);
+        }
+        if (i % 3 == 0) {
+            engine::Transform* t = GameManager::PlayITOEffect(extras[i / 3], vehicles[i]->transform(), 0.0f);
+            ASSERT_TRUE(t);
+            t->GetComponent<engine::ParticleSystem>()->Play();
+        }
+    }
+    engine_->RunFrames(30);
+    pixels_ = Shoot("vehicles_effects.png");
+    // Some exhausts hide under wings or bodywork from here; most flames show.
+    int shown = 0;
+    for (engine::Transform* e : exhausts) {
+        int px = 0, py = 0;
+        if (OnScreen(camera, e->TransformPoint({0, 0, 0.4f}), px, py) && Changed(pixels_, bare, px, py, 4) > 0.3f) ++shown;
+    }
+    EXPECT_GE(shown * 10, static_cast<int>(exhausts.size()) * 7) << shown << " of " << exhausts.size();
 }
 
 }  // namespace
