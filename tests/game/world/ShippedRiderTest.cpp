@@ -12,6 +12,8 @@
 #include "data/config/WeaponTemplate.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Application.h"
+#include "engine/graphics/Material.h"
+#include "engine/graphics/Renderer.h"
 #include "engine/physics/Rigidbody.h"
 #include "framework/OrukUtils.h"
 #include "game/world/RiderFixture.h"
@@ -77,6 +79,10 @@ TEST_F(ShippedRiderTest, EveryWeaponOfTheTableIsEquippedAndEachMotionReachesItsH
     ASSERT_NE(d, nullptr);
     for (const auto& suit : SuitTemplate::Dic()) {
         d->SetSuit(suit);
+        EXPECT_EQ(d->suit(), suit);
+        auto* skin = d->skinMesh()->GetComponent<engine::Renderer>();
+        ASSERT_NE(skin, nullptr);
+        EXPECT_EQ(skin->material()->mainTexture, engine::Material::LoadTexture(suit->texPath));
         break;
     }
     engine::GameObject* targetObject = engine::GameObject::Create("target");
@@ -106,7 +112,12 @@ TEST_F(ShippedRiderTest, EveryWeaponOfTheTableIsEquippedAndEachMotionReachesItsH
         EXPECT_FALSE(d->attacking);
         EXPECT_EQ(hits, weapon->type == WeaponType::gun ? d->weaponAttribute()->attackTimes : 1);
         d->mainAnimator()->Play("drive", 0);
-        Frames(1);
+        bool ready = false;
+        for (int i = 0; i < 600 && !ready; ++i) {
+            Frames(1);
+            ready = d->CanAttack();
+        }
+        EXPECT_TRUE(ready) << "back in the drive state after the interval";
     }
     EXPECT_GE(weapons, 10);
     for (const auto& hat : HatTemplate::Dic()) {
