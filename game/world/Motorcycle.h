@@ -27,6 +27,7 @@ class WheelCollider;
 }  // namespace engine
 
 class Boss;
+class ConstantTemplate;
 class Driver;
 class GameWorldLevelInfo;
 class GameWorldMap;
@@ -291,7 +292,66 @@ public:
     // Whether the motorcycle's capacity (at its level) is unlocked.
     bool CapacityUnlocked() const;
     VehicleType vehicleType() const;
+    MotorCapacity capacity() const;
     bool isAI() const;
+
+    // The throttle and brake of one running update.
+    struct ThrottleInput {
+        bool drive = false;
+        bool idling = false;     // isIdlingDrive
+        bool attacking = false;  // the rider swings or fires
+        bool bossLevel = false;
+        bool sprinting = false;  // either sprint
+        bool grounded = false;   // the rear wheel
+        float rpm = 0;           // rear wheel rpm x rearWheelRpmFactor
+    };
+    struct ThrottleOutput {
+        float motorTorque = 0;  // rear
+        float brakeTorque = 0;  // front
+        bool stopRushes = false;
+    };
+    ThrottleOutput ThrottleRule(const ThrottleInput& in) const;
+
+    // Where a take-off moves the motorcycle: its rear wheel centre `rear`
+    // (radius `radius`) ends `radius` above the platform plane through the
+    // front contact `contact` with normal `normal`, and never below the road
+    // at y = 0 (pushed along `forward` instead).
+    static engine::Vector3 TakeOffMovement(const engine::Vector3& normal, const engine::Vector3& contact,
+                                           const engine::Vector3& rear, float radius,
+                                           const engine::Vector3& forward);
+    // The boundary x of a wall hit at `hitX` with `normal`, seen along `dir`.
+    static float BoundaryFromHit(const engine::Vector3& dir, float hitX, const engine::Vector3& normal);
+
+    static float WrapAngle(float degrees);  // to (-180, 180]
+
+    // One hit taken, decided in order: dodge, rebound, life steal, revenge
+    // store, invincibility, shield, damage. Rolls are uniform in [0, 1).
+    struct HitInput {
+        bool alive = true;
+        int hp = 0;
+        int damage = 0;
+        bool luckyUnlocked = false;
+        float luckyMiss = 0;
+        float missRoll = 1;
+        bool reboundUnlocked = false;
+        float reboundProbability = 0;
+        float reboundEffect = 0;
+        float reboundRoll = 1;
+        bool aggressorAbsorbs = false;
+        int absorbValue = 0;
+        bool revengeWeapon = false;
+        bool fever = false;
+        bool shield = false;
+    };
+    struct HitOutcome {
+        enum Kind { Ignored, Missed, Invincible, Shielded, Hurt, Killed };
+        Kind kind = Ignored;
+        int rebound = 0;       // reflected to the aggressor
+        int absorb = 0;        // healed on the aggressor
+        int storeRevenge = 0;  // added to the rider's revenge store
+        int hpAfter = 0;
+    };
+    static HitOutcome ResolveHit(const HitInput& in);
 
 protected:
     // States.
@@ -323,6 +383,25 @@ protected:
     void PlayTireTrace(bool isGroundFriction, const engine::Vector3& contactPoint, int tireTraceIndex);
     void PlayTrailEffect(bool isGroundFriction, const engine::Vector3& contactPoint, int trailEffectIndex);
     void CrownUpdate();
+
+    // The common end of both kinds of hit, a death included.
+    void ApplyHit(const HitOutcome& out, Motorcycle* aggressor, const engine::Vector3* hitPoint, int combo);
+    void InitWheels();
+    void InitColliders();
+    void InitAnimalBody();
+    void InitAccelerateEffects();
+    void InitStates();
+    // Seats the rider: "SkinMesh" on the player's motorcycle, one of
+    // "SkinMesh01".."SkinMesh08" on the others.
+    void CreateDriver();
+    void SetRiderSpeed(float value);
+    static bool BossLevel();
+    static bool PlatformHasRocket(const MapUnitJumpPlatform* platform);
+    void InterruptRiderAttack();
+    bool RiderAttacking() const;
+    static const ConstantTemplate* Constants();
+    static int UnlockLevel();
+    static float BulletTimeDuration();
 
 private:
     engine::Ref<Driver> mDriver;
