@@ -69,12 +69,9 @@ void PlaceUnder(GameObject* go, Transform* parent, float scale) {
     go->transform()->SetLocalScale(Vector3(scale, scale, scale));
 }
 
-// The features unlock at one equipment level for the whole game; without the
-// constant row nothing unlocks.
-int FeaturesUnlockLevel() {
-    const auto config = GameManager::config();
-    if (!config || !config->constant) return std::numeric_limits<int>::max();
-    return config->constant->Equipment_unLock_FeaturesLevel;
+std::optional<int>& PinnedUnlockLevel() {
+    static std::optional<int> level;
+    return level;
 }
 
 }  // namespace
@@ -171,6 +168,17 @@ void Driver::SetHat(std::shared_ptr<const HatTemplate> value) {
 }
 
 // ---- attack values ---------------------------------------------------------
+
+// The features unlock at one equipment level for the whole game; without the
+// constant row nothing unlocks.
+int Driver::FeaturesUnlockLevel() {
+    if (PinnedUnlockLevel()) return *PinnedUnlockLevel();
+    const auto config = GameManager::config();
+    if (!config || !config->constant) return std::numeric_limits<int>::max();
+    return config->constant->Equipment_unLock_FeaturesLevel;
+}
+
+void Driver::SetFeaturesUnlockLevelForTests(std::optional<int> level) { PinnedUnlockLevel() = level; }
 
 bool Driver::WeaponFeatureUnlocked(WeaponFeatures feature) const {
     return weapon_ && weaponAttribute_ && weapon_->features == feature && tempWeaponLevel >= FeaturesUnlockLevel();

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -123,6 +124,10 @@ public:
     bool LastAttckIsRevenge();
     // True when the weapon's feature is `feature` and its level unlocks it.
     bool WeaponFeatureUnlocked(WeaponFeatures feature) const;
+    // The equipment level that unlocks features (the constant row's; none
+    // unlock without it). Tests may pin it.
+    static int FeaturesUnlockLevel();
+    static void SetFeaturesUnlockLevelForTests(std::optional<int> level);
 
     // Equipping.
     void SetWeapon(const ShopDataWeapon& shopDataWeapon);
