@@ -73,6 +73,14 @@ def obstacle(name, prefab, size, center, mass):
                   [{"type": "Rigidbody", "mass": mass, "isKinematic": True}])
 
 
+def airblock():
+    # The unit's own collider is a trigger; the block inside it is what a
+    # motorcycle flies into (on the air-block layer, so it takes an obstacle hit).
+    solid = {"name": "block", "layer": L_AIRBLOCK, "components": [box([0.96, 0.96, 0.96], [0, 0, 0])]}
+    return simple("airblock", "MapUnitAirBlock", L_AIRBLOCK, "Models/Elements/AirBlock",
+                  box([1.0, 1.0, 1.0], [0, 0, 0], True), children=[solid])
+
+
 def terminal():
     banner = quad("banner", [0, 6.5, -0.22], [0, 0, 0], [15.6, 1.5, 1],
                   {"shader": "Unlit/Texture", "color": "#FFFFFFFF", "texture": "Texture/Terminal/Terminal_en"})
@@ -173,8 +181,7 @@ def elements():
         ("Vehicle", "bus"): vehicle("bus", "Bus", 260, 1.5),
         ("Walker", "walker"): walker("walker"),
         ("SlowZone", "mud"): simple("mud", "MapUnitSlowZone", L_SLOW, "Models/Elements/Mud", box([4.0, 0.1, 6.0], [0, 0.02, 0])),
-        ("AirBlock", "airblock"): simple("airblock", "MapUnitAirBlock", L_AIRBLOCK, "Models/Elements/AirBlock",
-                                         box([1.0, 1.0, 1.0], [0, 0, 0], True)),
+        ("AirBlock", "airblock"): airblock(),
         ("Cliff", "cliff"): simple("cliff", "MapUnitCliff", 0, "Models/Elements/Cliff", box([3.0, 3.0, 6.0], [0, 1.0, 0], True)),
         ("DeathZone", "deathzone"): simple("deathzone", "MapUnitDeathZone", 0, "Models/Elements/Pit",
                                            box([3.0, 1.0, 6.0], [0, -0.5, 0])),

@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include "base/GameLayers.h"
 #include "engine/core/Json.h"
@@ -82,6 +83,34 @@ protected:
         if (ry != 0 || path.rfind("Vehicle/", 0) == 0 || path.rfind("Walker/", 0) == 0)
             entry["ry"] = static_cast<int>(ry);
         return Spawn<T>(path, entry);
+    }
+
+    // A motorcycle built the way the vehicle prefabs are: its root (on the
+    // motor layer, with the body and the motorcycle component T) two levels
+    // above its colliders, a seat box and a body box.
+    template <class T>
+    T* Rider(const std::string& name, const engine::Vector3& at, const engine::Vector3& velocity,
+             bool gravity = true) {
+        engine::GameObject* root = engine::GameObject::Create(name);
+        root->SetLayer(GameLayers::Motor);
+        root->transform()->SetPosition(at);
+        auto* rb = root->AddComponent<engine::Rigidbody>();
+        rb->SetMass(150);
+        rb->useGravity = gravity;
+        rb->SetFreezeRotation(true);
+        engine::GameObject* body = engine::GameObject::Create("body", root->transform());
+        body->SetLayer(GameLayers::Motor);
+        for (const auto& [part, centre, size] :
+             {std::tuple{"frame", engine::Vector3(0, 0.5f, 0), engine::Vector3(0.5f, 0.6f, 1.6f)},
+              std::tuple{"seat", engine::Vector3(0, 1.0f, -0.2f), engine::Vector3(0.4f, 0.4f, 0.6f)}}) {
+            engine::GameObject* c = engine::GameObject::Create(part, body->transform());
+            c->SetLayer(GameLayers::Motor);
+            c->transform()->SetLocalPosition(centre);
+            c->AddComponent<engine::BoxCollider>()->SetSize(size);
+        }
+        T* moto = root->AddComponent<T>();
+        rb->SetVelocity(velocity);
+        return moto;
     }
 
     void Run(float seconds) { engine_->RunSeconds(seconds); }
