@@ -112,8 +112,9 @@ protected:
     }
 };
 
-// Needs the motorcycle's drive, the rider and the map units (finish line)
-// from their branches; enabled once they have landed.
+// Disabled: the riders' drive does not reach the finish yet (every rider of
+// level 101 stops some 15-25 units after the start line); enable once the
+// motorcycle's drive carries a rider down the whole track.
 TEST_F(RunEndToEndTest, DISABLED_Level101FromTheSplashToTheResultAndHome) {
     ASSERT_NO_FATAL_FAILURE(StartToHomePage());
     ASSERT_EQ(Scene()->currentLevel->key, "101");
