@@ -67,12 +67,10 @@ public:
     void Play();
     void Stop();
 
-    // AI riders (GameWorldMapPlayers.cpp): one per row of `aiList` on the
-    // start grid, each row 4 further on, in a random free lane; a row whose
-    // lanes are all blocked gets none. Hits on them are relayed.
-    engine::Event<Motorcycle*, Motorcycle*, int> onAIBeAttacked;
+    // AI riders (GameWorldMapAI.cpp): one per row of `aiList` on the start
+    // grid, each row 4 further on, in a random free lane; a row whose lanes
+    // are all blocked gets none.
     void InitPlayers(const std::vector<std::shared_ptr<const AITemplate>>& aiList);
-    void OnAIBeAttacked(Motorcycle* sender, Motorcycle* aggressor, int combo);
     // Where the riders of `rows` AI rows start: a free lane per row, or none.
     std::vector<std::optional<engine::Vector3>> StartGridPlaces(size_t rows) const;
     // Lane d's centre x of `lanes` lanes over `width` centred on x 0.
@@ -94,6 +92,9 @@ public:
     // Ranks by world z, greatest first: rank 0 leads.
     void SortPlayerRank();
     MotorcycleHost* host() const { return mHost.get(); }
+    // Hits taken by AI riders, relayed for the HUD.
+    engine::Event<Motorcycle*, Motorcycle*, int> onAIBeAttacked;
+    void OnAIBeAttacked(Motorcycle* sender, Motorcycle* aggressor, int combo);
 
     // The lenient number read of segment entries.
     static float GetFloatJsonData(const engine::Json& data, const std::string& key);

@@ -1,53 +1,52 @@
-// The AI half of the rider list: placing the level's AI riders on the start
-// grid and relaying hits on them.
-#include "data/config/AITemplate.h"
-#include "engine/core/Random.h"
-#include "engine/physics/Physics.h"
+// The riders of the map: joining, leaving and ranking.
+#include <algorithm>
+
 #include "engine/scene/Transform.h"
 #include "world/GameWorldMap.h"
+#include "world/Motorcycle.h"
 #include "world/MotorcycleAI.h"
+#include "world/MotorcycleHost.h"
 
-namespace {
-constexpr float kLaneBoxCentreY = 0.5f;
-constexpr float kLaneBoxHalfHeight = 0.45f;
-}  // namespace
-
-float GameWorldMap::StartLaneX(int lane, int lanes, float width) {
-    const float laneWidth = width / static_cast<float>(lanes);
-    return (laneWidth - width) / 2.0f + laneWidth * static_cast<float>(lane);
-}
-
-std::vector<int> GameWorldMap::RandomLaneOrder(int n) {
-    std::vector<int> order;
-    order.reserve(static_cast<size_t>(std::max(n, 0)));
-    for (int i = 0; i < n; ++i) order.insert(order.begin() + engine::Random::Range(0, i + 1), i);
-    return order;
-}
-
-std::vector<std::optional<engine::Vector3>> GameWorldMap::StartGridPlaces(size_t rows) const {
-    std::vector<std::optional<engine::Vector3>> places(rows);
-    const int lanes = aiGenerateWidthSegments;
-    if (lanes <= 0) return places;
-    const float laneWidth = aiGenerateWidth / static_cast<float>(lanes);
-    const engine::Vector3 halfExtents{laneWidth / 2.0f, kLaneBoxHalfHeight, aiGenerateGridHeight / 2.0f};
-    float rowZ = aiGenerateOffsetZ;
-    for (auto& place : places) {
-        for (int lane : RandomLaneOrder(lanes)) {
-            const float x = StartLaneX(lane, lanes, aiGenerateWidth);
-            if (!engine::Physics::OverlapBox({x, kLaneBoxCentreY, rowZ}, halfExtents).empty()) continue;
-            place = engine::Vector3{x, 0, rowZ};
-            break;
-        }
-        rowZ += aiGenerateGridHeight;
+void GameWorldMap::AddPlayer(Motorcycle* player) {
+    if (!player) return;
+    if (auto* ai = dynamic_cast<MotorcycleAI*>(player)) {
+        ai->host = mHost;
+        ai->onBeAttacked.Add(this, &GameWorldMap::OnAIBeAttacked);
+    } else if (auto* hostMoto = dynamic_cast<MotorcycleHost*>(player)) {
+        mHost = hostMoto;
+        mHostTrans = player->transform();
+        for (const auto& p : mPlayers)
+            if (auto* other = dynamic_cast<MotorcycleAI*>(p.get())) other->host = hostMoto;
     }
-    return places;
+    mPlayers.emplace_back(player);
 }
 
-void GameWorldMap::InitPlayers(const std::vector<std::shared_ptr<const AITemplate>>& aiList) {
-    const std::vector<std::optional<engine::Vector3>> places = StartGridPlaces(aiList.size());
-    for (size_t i = 0; i < aiList.size(); ++i) {
-        if (!places[i]) continue;
-        if (MotorcycleAI* rider = MotorcycleAI::Create(this, aiList[i])) rider->transform()->SetPosition(*places[i]);
+void GameWorldMap::RemovePlayer(Motorcycle* player) {
+    if (!player) return;
+    if (mHost.get() && static_cast<Motorcycle*>(mHost.get()) == player) {
+        mHost = nullptr;
+        mHostTrans = nullptr;
+    }
+    std::erase_if(mPlayers, [player](const engine::Ref<Motorcycle>& p) { return !p || p.get() == player; });
+}
+
+void GameWorldMap::SortPlayerRank() {
+    std::erase_if(mPlayers, [](const engine::Ref<Motorcycle>& p) { return !p; });
+    std::sort(mPlayers.begin(), mPlayers.end(), [](const engine::Ref<Motorcycle>& a, const engine::Ref<Motorcycle>& b) {
+        return a->transform()->position().z > b->transform()->position().z;
+    });
+    for (size_t i = 0; i < mPlayers.size(); ++i) mPlayers[i]->rank = static_cast<int>(i);
+}
+
+void GameWorldMap::PlayPlayers(bool play) {
+    // A rider's Play or Stop may destroy or add riders; walk a copy.
+    const std::vector<engine::Ref<Motorcycle>> riders = mPlayers;
+    for (const auto& p : riders) {
+        if (!p) continue;
+        if (play)
+            p->Play();
+        else
+            p->Stop();
     }
 }
 

@@ -79,7 +79,8 @@ void MotorcycleAI::InitAI(std::shared_ptr<const AITemplate> ai) {
 }
 
 void MotorcycleAI::Init(GameWorldMap* map) {
-    Motorcycle::Init(map);
+    Motorcycle::Init(map);  // joins the map's riders
+    FindHost();
     if (PublishSettingData::reduceAIRefresh()) {
         updateRunningTime = engine::Random::Range(0.1f, 0.2f);
         updateTurningTime = engine::Random::Range(0.5f, 1.0f);
@@ -150,7 +151,13 @@ void MotorcycleAI::LateUpdate() {
     PursuitUpdate();
 }
 
+void MotorcycleAI::FindHost() {
+    if (host) return;
+    if (const GameWorldMap* map = gameWorldMap()) host = dynamic_cast<MotorcycleHost*>(map->host());
+}
+
 void MotorcycleAI::PursuitUpdate() {
+    FindHost();
     const MotorcycleHost* player = host.get();
     if (!player) return;
     const engine::Vector3 own = transform()->position();
@@ -225,6 +232,7 @@ void MotorcycleAI::OnAligningUpdate(Oruk::LiteFSMState& state) {
 
 void MotorcycleAI::Play() {
     Motorcycle::Play();
+    FindHost();
     aiControllerFSM.SetNextState(kRunning);
     const float lead = host ? transform()->position().z - host->transform()->position().z : 0.0f;
     waitingDistance = (mAITemplate ? mAITemplate->waitingDistance : 0.0f) + lead;

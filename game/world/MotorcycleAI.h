@@ -104,6 +104,9 @@ public:
     void PursuitUpdate();
 
 private:
+    // The map's player motorcycle, when it has one and this rider has none
+    // yet (riders made before the player get it once it joins).
+    void FindHost();
     void OnRunningUpdate(Oruk::LiteFSMState& state);
     void OnTurningUpdate(Oruk::LiteFSMState& state);
     void OnAligningUpdate(Oruk::LiteFSMState& state);
