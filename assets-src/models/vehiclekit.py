@@ -72,26 +72,24 @@ class Node:
         self.name = name
         self.position = position
         self.parent = parent
-        self.bm = bmesh.new()
-        self.materials = []
+        self.parts = {}  # material name -> bmesh: the renderer draws one material per mesh
 
-    def _mat(self, name):
-        if name not in self.materials:
-            self.materials.append(name)
-        return self.materials.index(name)
+    @property
+    def materials(self):
+        return list(self.parts)
 
-    def _faces(self, verts, mat):
-        index = self._mat(mat)
-        for f in {f for v in verts for f in v.link_faces}:
-            f.material_index = index
+    def _bm(self, mat):
+        if mat not in self.parts:
+            self.parts[mat] = bmesh.new()
+        return self.parts[mat]
 
     def hull(self, points, mat):
         """Eight corners in game terms: bottom ring then top ring, each
         (-x -z), (+x -z), (+x +z), (-x +z)."""
-        v = [self.bm.verts.new(to_blender(p)) for p in points]
+        bm = self._bm(mat)
+        v = [bm.verts.new(to_blender(p)) for p in points]
         for f in ((0, 3, 2, 1), (4, 5, 6, 7), (0, 1, 5, 4), (1, 2, 6, 5), (2, 3, 7, 6), (3, 0, 4, 7)):
-            self.bm.faces.new([v[i] for i in f])
-        self._faces(v, mat)
+            bm.faces.new([v[i] for i in f])
 
     def box(self, center, size, mat):
         self.taper(center, size, (size[0], size[2]), mat)
@@ -111,15 +109,13 @@ class Node:
         turn = {"x": Matrix.Rotation(math.pi / 2, 4, "Y"), "y": Matrix.Identity(4),
                 "z": Matrix.Rotation(math.pi / 2, 4, "X")}[axis]
         m = Matrix.Translation(to_blender(center)) @ turn
-        r = bmesh.ops.create_cone(self.bm, cap_ends=True, cap_tris=False, segments=segments, radius1=radius,
-                                  radius2=radius if radius_end is None else radius_end, depth=length, matrix=m)
-        self._faces(r["verts"], mat)
+        bmesh.ops.create_cone(self._bm(mat), cap_ends=True, cap_tris=False, segments=segments, radius1=radius,
+                              radius2=radius if radius_end is None else radius_end, depth=length, matrix=m)
 
     def ball(self, center, radius, mat, scale=(1, 1, 1)):
         sx, sy, sz = scale
         m = Matrix.Translation(to_blender(center)) @ Matrix.Diagonal((sx, sz, sy, 1.0))
-        r = bmesh.ops.create_icosphere(self.bm, subdivisions=1, radius=radius, matrix=m)
-        self._faces(r["verts"], mat)
+        bmesh.ops.create_icosphere(self._bm(mat), subdivisions=1, radius=radius, matrix=m)
 
     def wheel(self, radius, width, rim="chrome", tire="tire"):
         """A tire with a hub and a spoke bar, so that its turning shows."""
@@ -145,16 +141,21 @@ class Model:
     def build(self):
         objects = {}
         for n in self.nodes:
-            if n.materials:
-                obj = mk.mesh_object(n.name, n.bm, n.materials)
+            # The node carries its first material's mesh; the others ride on it
+            # as children named "<node>_<material>".
+            parts = list(n.parts.items())
+            if parts:
+                obj = mk.mesh_object(n.name, parts[0][1], [parts[0][0]])
             else:
-                n.bm.free()
                 obj = bpy.data.objects.new(n.name, None)
                 bpy.context.scene.collection.objects.link(obj)
             if n.parent is not None:
                 obj.parent = objects[n.parent.name]
             obj.location = to_blender(n.position)
             objects[n.name] = obj
+            for mat, bm in parts[1:]:
+                part = mk.mesh_object(n.name + "_" + mat, bm, [mat])
+                part.parent = obj
 
 
 def wheel_collider(name, z, radius, travel=0.2, mass=20.0, x=0.0):
@@ -169,21 +170,13 @@ def wheel_collider(name, z, radius, travel=0.2, mass=20.0, x=0.0):
             "mass": mass,
             "suspensionDistance": travel,
             "wheelDampingRate": 0.25,
-            "suspensionSpring.spring": 20000,
-            "suspensionSpring.damper": 2500,
-            "suspensionSpring.targetPosition": 0.5,
+            "suspensionSpring": {"spring": 20000, "damper": 2500, "targetPosition": 0.5},
             # Drive grip: at full torque the tire slides at the asymptote, so
-            # this pair sets the pull (about 6 m/s2 on the rear wheel).
-            "forwardFriction.extremumSlip": 0.4,
-            "forwardFriction.extremumValue": 1.0,
-            "forwardFriction.asymptoteSlip": 0.8,
-            "forwardFriction.asymptoteValue": 0.5,
-            "forwardFriction.stiffness": 2.5,
-            "sidewaysFriction.extremumSlip": 0.2,
-            "sidewaysFriction.extremumValue": 1.0,
-            "sidewaysFriction.asymptoteSlip": 0.5,
-            "sidewaysFriction.asymptoteValue": 0.75,
-            "sidewaysFriction.stiffness": 1.0,
+            # value x stiffness sets the pull (about 6 m/s2 on the rear wheel).
+            "forwardFriction": {"extremumSlip": 0.4, "extremumValue": 1.0, "asymptoteSlip": 0.8,
+                                "asymptoteValue": 0.5, "stiffness": 2.5},
+            "sidewaysFriction": {"extremumSlip": 0.2, "extremumValue": 1.0, "asymptoteSlip": 0.5,
+                                 "asymptoteValue": 0.75, "stiffness": 1.0},
         }],
     }
 

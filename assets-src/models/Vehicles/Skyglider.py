@@ -1,4 +1,4 @@
-"""Sky Glider (row 3011): a sleek purple and white glider with long swept
+"""Sky Glider (row 3011): a sleek purple and white glider with swept
 wings, a twin tail and a pusher propeller behind the cockpit."""
 import os
 import sys
@@ -24,9 +24,9 @@ b.box((0, 0.48, -0.90), (0.04, 0.20, 0.04), "steel")
 wl = m.node("wingL", (-0.22, 0.76, 0.10))
 wr = m.node("wingR", (0.22, 0.76, 0.10))
 for w, s in ((wl, -1), (wr, 1)):
-    w.taper((s * 0.80, 0, -0.06), (1.60, 0.05, 0.40), (1.60, 0.26), "white", -0.10)
-    w.box((s * 1.30, 0.01, -0.14), (0.60, 0.06, 0.10), "purple")                 # wing stripes
-    w.taper((s * 1.62, 0.08, -0.14), (0.04, 0.18, 0.24), (0.03, 0.12), "purple")  # winglets
+    w.taper((s * 0.41, 0, -0.06), (0.82, 0.05, 0.40), (0.82, 0.26), "white", -0.10)
+    w.box((s * 0.66, 0.01, -0.12), (0.36, 0.06, 0.10), "purple")                 # wing stripes
+    w.taper((s * 0.83, 0.08, -0.12), (0.04, 0.18, 0.24), (0.03, 0.12), "purple")  # winglets
 p = m.node("propeller", (0, 0.92, -0.58))
 p.ball((0, 0, -0.04), 0.07, "purple", (1.0, 1.0, 1.4))
 p.box((0, 0, 0), (0.10, 0.80, 0.03), "steel")

@@ -397,6 +397,36 @@ TEST_F(RiderFixture, DeathLetsTheBodiesGoAndThrowsTheWeapon) {
     EXPECT_EQ(sword->GetComponentInChildren<MeleeWeaponTrail>(true), nullptr);
 }
 
+struct IKCase {
+    const char* name;
+    Driver::IKType type;
+    bool withTarget;
+    float leftWeight;
+    float rightWeight;
+};
+
+class DriverIKTest : public RiderFixture, public ::testing::WithParamInterface<IKCase> {};
+
+TEST_P(DriverIKTest, HandReachesForTheTargetOnlyWhileAiming) {
+    Driver* d = MakeRider();
+    DummyTarget* t = MakeTarget({1, 2, 3});
+    d->ikType = GetParam().type;
+    if (GetParam().withTarget) d->ikTarget = t->transform();
+    d->OnAnimatorIK(0);
+    engine::Animator* a = d->mainAnimator();
+    EXPECT_FLOAT_EQ(a->GetIKPositionWeight(engine::AvatarIKGoal::LeftHand), GetParam().leftWeight);
+    EXPECT_FLOAT_EQ(a->GetIKPositionWeight(engine::AvatarIKGoal::RightHand), GetParam().rightWeight);
+    if (GetParam().leftWeight > 0) ExpectNear(a->GetIKPosition(engine::AvatarIKGoal::LeftHand), {1, 2, 3});
+    if (GetParam().rightWeight > 0) ExpectNear(a->GetIKPosition(engine::AvatarIKGoal::RightHand), {1, 2, 3});
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DriverIKTest,
+                         ::testing::Values(IKCase{"noTarget", Driver::IKType::rightHand, false, 0, 0},
+                                           IKCase{"lookOnly", Driver::IKType::none, true, 0, 0},
+                                           IKCase{"leftHand", Driver::IKType::leftHand, true, 0.5f, 0},
+                                           IKCase{"rightHand", Driver::IKType::rightHand, true, 0, 0.5f}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(DriverBezier, QuadraticPoints) {
     const Vector3 a(0, 0, 0), b(1, 2, 0), c(2, 0, 0);
     ExpectNear(Driver::Bezier_2(a, b, c, 0.0f), a);

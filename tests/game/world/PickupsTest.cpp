@@ -7,6 +7,7 @@
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collision.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/scene/Time.h"
 #include "game/world/RiderFixture.h"
 #include "world/HealProp.h"
@@ -107,6 +108,36 @@ TEST_F(HostPickupTest, HealPackIsUsedUpOnPickup) {
     EXPECT_FALSE(pack->enabled());
     Frames(1);
     EXPECT_FALSE(packObject);
+}
+
+TEST_F(HostPickupTest, HardBumpPushesTheAIRiderAsideAndMovesThePlayersGoal) {
+    MotorcycleHost* host = MakeHost();
+    host->rb = host->gameObject()->AddComponent<engine::Rigidbody>();
+    host->rb->SetVelocity({0, 0, 20});
+    engine::GameObject* aiObject = engine::GameObject::Create("ai");
+    auto* aiBody = aiObject->AddComponent<engine::Rigidbody>();
+    aiBody->SetVelocity({0, 0, 18});
+    Motorcycle* ai = aiObject->AddComponent<Motorcycle>();
+    ai->groupID = 1;
+    ai->rb = aiBody;
+    std::vector<float> strengths;
+    host->onHitAI.Add([&](float s) { strengths.push_back(s); });
+    engine::Collision soft;
+    soft.gameObject = aiObject;
+    soft.relativeVelocity = {4, 0, 0};
+    host->OnCollisionEnter(soft);
+    EXPECT_TRUE(strengths.empty()) << "4 units per second or less does nothing";
+    engine::Collision hard = soft;
+    hard.relativeVelocity = {40, 0, 4};
+    hard.contacts.push_back({{1, 0.5f, 0}, {-1, 0, 0}});
+    host->OnCollisionEnter(hard);
+    ASSERT_EQ(strengths.size(), 1u);
+    EXPECT_FLOAT_EQ(strengths[0], 148.0f);
+    EXPECT_FLOAT_EQ(aiBody->velocity().x, -12.0f);
+    EXPECT_FLOAT_EQ(aiBody->velocity().z, 16.0f);
+    EXPECT_FLOAT_EQ(host->rb->velocity().z, 22.0f);
+    EXPECT_FLOAT_EQ(host->targetX, 1.5f);
+    EXPECT_EQ(ai->liteFSM.NextState(), "outControl");
 }
 
 TEST_F(HostPickupTest, EffectSwitchesFollowTheRowAndTheTheme) {
