@@ -50,11 +50,11 @@ void RegisterWorldComponents() {
     r.Register<MapUnitAnimated>();
     r.Register<MapUnitCliff>();
     r.Register<MapUnitDeathZone>();
-    r.Register<MapUnitAccelerator_TexAnim>();
     r.Register<FollowCamera>();
     r.Register<CurvedMapController>();
     r.Register<StampMapRenderer>();
     r.Register<AIHPBar>();  // the AI riders' bar template carries it
+    r.Register<MapUnitAccelerator_TexAnim>();
     r.Register<Driver>();
     r.Register<MeleeWeaponTrail>();
     r.Register<HealProp>();
