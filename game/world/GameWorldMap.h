@@ -13,6 +13,7 @@
 #include "engine/scene/MonoBehaviour.h"
 #include "engine/scene/Ref.h"
 #include "world/Motorcycle.h"
+#include "world/MotorcycleHost.h"
 
 namespace engine {
 class GameObject;
@@ -90,7 +91,7 @@ public:
     void RemovePlayer(Motorcycle* player);
     // Ranks by world z, greatest first: rank 0 leads.
     void SortPlayerRank();
-    Motorcycle* host() const { return mHost.get(); }
+    MotorcycleHost* host() const { return mHost.get(); }
     // Hits taken by AI riders, relayed for the HUD.
     engine::Event<Motorcycle*, Motorcycle*, int> onAIBeAttacked;
     void OnAIBeAttacked(Motorcycle* sender, Motorcycle* aggressor, int combo);
@@ -145,5 +146,5 @@ private:
     bool mMapSegmentBufferLoadComplated = false;
     MapSegmentObject mso;
     std::vector<engine::Ref<Motorcycle>> mPlayers;
-    engine::Ref<Motorcycle> mHost;
+    engine::Ref<MotorcycleHost> mHost;
 };

@@ -11,6 +11,7 @@
 #include "world/HealProp.h"
 #include "world/MapBlockBox.h"
 #include "world/MapUnitAccelerator.h"
+#include "world/MapUnitAccelerator_TexAnim.h"
 #include "world/MapUnitAirBlock.h"
 #include "world/MapUnitAnimated.h"
 #include "world/MapUnitCliff.h"
@@ -53,6 +54,7 @@ void RegisterWorldComponents() {
     r.Register<CurvedMapController>();
     r.Register<StampMapRenderer>();
     r.Register<AIHPBar>();  // the AI riders' bar template carries it
+    r.Register<MapUnitAccelerator_TexAnim>();
     r.Register<Driver>();
     r.Register<MeleeWeaponTrail>();
     r.Register<HealProp>();
