@@ -38,8 +38,14 @@ CURVES = {  # (sideways waves, vertical waves, strength) over the track
 }
 
 
-def material(color):
-    return {"shader": "Default", "color": color + "FF"}
+STAMPED_PARTS = {"Road", "Ground"}  # the surfaces that show tyre tracks where a theme stamps them
+
+
+def material(color, stamped=False):
+    m = {"shader": "Default", "color": color + "FF"}
+    if stamped:
+        m["keywords"] = ["_STAMP"]
+    return m
 
 
 def write_json(path, data):
@@ -57,7 +63,7 @@ def segment_prefab(theme, piece):
         "components": [{"type": "MapBlockBox", "width": width, "height": 3.0, "length": 40.0}],
         "children": [
             {"name": "model", "prefab": f"Models/Track/{model}",
-             "overrides": [{"path": part, "type": "MeshRenderer", "material": material(c)}
+             "overrides": [{"path": part, "type": "MeshRenderer", "material": material(c, part in STAMPED_PARTS)}
                            for part, c in zip(ROAD_PARTS, colors[:6])]},
             {"name": "road", "layer": LAYER_ROAD, "transform": {"position": [0, -0.1, 20]},
              "components": [{"type": "BoxCollider", "size": [width + 1, 0.2, 40]}]},
