@@ -19,6 +19,9 @@ struct ServerOptions {
     std::string activityImgUrl;
     std::string activityJumpUrl;
     int64_t firstUserId = 100001;
+    // A folder of documents served as static files (the remote-parameter
+    // documents under "RemoteConfiguration/"); none when empty.
+    std::string documentsDir;
 };
 
 struct Reply {
@@ -32,6 +35,7 @@ int64_t UtcTicksNow();
 // The four routes of the ad platform, without any socket: checks the
 // parameters, the signature (MD5 of package id, time and key) and the time
 // window, and answers as the platform does ({"errno": 1, ...} when accepted).
+// Any other path is looked up in the documents folder, when there is one.
 class AdPlatformRoutes {
 public:
     static constexpr int kAccepted = 1;
