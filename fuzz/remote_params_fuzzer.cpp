@@ -2,6 +2,7 @@
 // any text is taken or dropped as a whole, and every number the game reads
 // from it stays inside its range.
 #include "FuzzSupport.h"
+#include "app/BridgeServiceSet.h"
 #include "base/TovuApplication.h"
 #include "engine/scene/GameObject.h"
 
@@ -9,7 +10,7 @@ namespace {
 
 class FuzzBridge : public TovuApplication {
 public:
-    FuzzBridge() : TovuApplication(BridgeServices{}) {}
+    FuzzBridge() : TovuApplication(BridgeServiceSet::Standalone()) {}
 };
 
 FuzzBridge& Bridge() {

@@ -54,8 +54,8 @@ bool AdPlatformLink::Open(const std::string& commandLineUrl) {
     options.packageId = settings.packageId;
     options.signKey = settings.sign;
     // The configuration service's documents are served from the assets.
-    options.documentsDir = RemoteParamsStarter::DocumentsFolder();
     server_ = std::make_unique<adplatform::AdPlatformServer>(options);
+    server_->ServeDocuments(RemoteParamsStarter::DocumentsFolder());
     if (!server_->Start("127.0.0.1", 0)) {
         engine::Debug::LogError("AdPlatformLink: the embedded ad platform cannot listen on loopback");
         server_.reset();

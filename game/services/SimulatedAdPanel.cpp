@@ -111,7 +111,7 @@ void SimulatedAdPanel::Update() {
 
 void SimulatedAdPanel::Refresh() {
     if (engine::Text* text = mCountdownText.get())
-        text->text = closeShown() ? std::string() : "Closes in " + std::to_string(secondsLeft()) + " s";
+        text->text = closeShown() ? std::string() : "Close in " + std::to_string(secondsLeft()) + " s";
     if (engine::GameObject* close = mCloseButton.get(); close && closeShown() && !close->activeSelf())
         close->SetActive(true);
     if (elapsed_ >= timing_.countdownSeconds + timing_.autoCloseSeconds) Close();

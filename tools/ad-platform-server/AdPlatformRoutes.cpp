@@ -66,8 +66,8 @@ Reply AdPlatformRoutes::Handle(const std::string& path, const Pairs& query, int6
     if (path == "/v1/ad/behavior/click" || path == "/v1/ad/behavior/reward") required = &kReport;
     if (path == "/v1/activity") required = &kActivity;
     if (!required) {
-        if (!options_.documentsDir.empty())
-            if (std::optional<Reply> document = DocumentFolder(options_.documentsDir).Serve(path)) return *document;
+        if (!documentsDir_.empty())
+            if (std::optional<Reply> document = DocumentFolder(documentsDir_).Serve(path)) return *document;
         return {404, nlohmann::json{{"errno", 404}, {"errmsg", "no such route"}}.dump()};
     }
 

@@ -19,9 +19,6 @@ struct ServerOptions {
     std::string activityImgUrl;
     std::string activityJumpUrl;
     int64_t firstUserId = 100001;
-    // A folder of documents served as static files (the remote-parameter
-    // documents under "RemoteConfiguration/"); none when empty.
-    std::string documentsDir;
 };
 
 struct Reply {
@@ -48,6 +45,10 @@ public:
 
     Reply Handle(const std::string& path, const Pairs& query, int64_t nowTicks);
     const ServerOptions& options() const { return options_; }
+    // A folder of documents served as static files for every other path
+    // (the remote-parameter documents under "RemoteConfiguration/"); none
+    // when empty. Set before serving.
+    void SetDocumentsDir(std::string dir) { documentsDir_ = std::move(dir); }
 
 private:
     int Check(const Pairs& query, const std::vector<std::string>& required, int64_t nowTicks) const;
@@ -55,6 +56,7 @@ private:
     Reply Activity() const;
 
     ServerOptions options_;
+    std::string documentsDir_;
     std::mutex mutex_;
     int64_t nextUserId_;
 };

@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
     std::string host = "127.0.0.1";
     std::string settings = MOTO_AD_PLATFORM_SETTINGS;
     adplatform::ServerOptions options;
-    options.documentsDir = MOTO_AD_PLATFORM_DOCUMENTS;
+    std::string documents = MOTO_AD_PLATFORM_DOCUMENTS;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (i + 1 >= argc) return Usage();
@@ -61,7 +61,7 @@ int main(int argc, char** argv) {
         } else if (arg == "--activity-img") {
             options.activityImgUrl = value;
         } else if (arg == "--documents") {
-            options.documentsDir = value;
+            documents = value;
         } else if (arg == "--activity-jump") {
             options.activityJumpUrl = value;
         } else {
@@ -73,6 +73,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     adplatform::AdPlatformServer server(options);
+    server.ServeDocuments(documents);
     gServer = &server;
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);

@@ -29,8 +29,8 @@ protected:
         adplatform::ServerOptions options;
         options.packageId = kPackage;
         options.signKey = kKey;
-        options.documentsDir = documents_.string();
         configService_ = std::make_unique<adplatform::AdPlatformServer>(options);
+        configService_->ServeDocuments(documents_.string());
         ASSERT_TRUE(configService_->Start());
         SDKController::Instance();  // its frames move the web requests on
         log_ = std::make_shared<BridgeCallLog>();
@@ -132,9 +132,10 @@ TEST_F(RemoteParamsService, TheCommandLineAsksTheEmbeddedServiceForTheShippedDoc
     adplatform::ServerOptions options;
     options.packageId = kPackage;
     options.signKey = kKey;
-    options.documentsDir = RemoteParamsStarter::DocumentsFolder();
-    ASSERT_FALSE(options.documentsDir.empty()) << "the game ships its documents";
+    const std::string shipped = RemoteParamsStarter::DocumentsFolder();
+    ASSERT_FALSE(shipped.empty()) << "the game ships its documents";
     adplatform::AdPlatformServer embedded(options);
+    embedded.ServeDocuments(shipped);
     ASSERT_TRUE(embedded.Start());
     RemoteParamsStarter::SetEmbeddedUrl(embedded.baseUrl());
     RemoteParamsStarter::SetCommandLineUrl("embedded");

@@ -40,7 +40,9 @@ protected:
         s.adCountdownSeconds = 1.0f;
         s.adAutoCloseSeconds = 0.5f;
         client_ = StandaloneAdClient::Install(s);
-        client_->AddRewardedHandlers({.onClose = [this](const auto&) { reportThread_ = std::this_thread::get_id(); }});
+        Client::RewardedHandlers closeThread;
+        closeThread.onClose = [this](const auto&) { reportThread_ = std::this_thread::get_id(); };
+        client_->AddRewardedHandlers(std::move(closeThread));
         SDKController::AdInit();
         const std::string& placement = SDKController::mPlacementId_rewardvideo_all();
         EXPECT_TRUE(StepUntil([&] {
