@@ -2,6 +2,8 @@
 
 #include "engine/scene/AssetLoaders.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/Material.h"
+#include "engine/scene/Resources.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -73,6 +75,10 @@ void RegisterUiComponents() {
         auto s = Sprite::Create(tex, Rect(0, 0, static_cast<float>(tex->width()), static_cast<float>(tex->height())));
         s->path = path;
         return std::static_pointer_cast<Asset>(s);
+    });
+    // Materials read from JSON name their main texture by resource path.
+    Material::SetTextureLoader([](const std::string& path) {
+        return std::static_pointer_cast<Asset>(Resources::Load<Texture2D>(path));
     });
 }
 

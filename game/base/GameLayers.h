@@ -9,7 +9,7 @@ class GameLayers {
 public:
     static constexpr int Default = 0;
     static constexpr int UI = 5;
-    static constexpr int Boundary = 9;            // the kerbs and walls beside the road
+    static constexpr int Wheel = 9;               // wheel colliders (their rays read the road)
     static constexpr int Road = 10;               // the road surface the tyres read
     static constexpr int Motor = 11;              // motorcycle bodies
     static constexpr int Gem = 12;                // gem triggers
@@ -20,12 +20,14 @@ public:
     static constexpr int Obstacle = 17;           // barrels, cones and barriers
     static constexpr int AirBlock = 18;           // air blocks over the road
     static constexpr int SlowZone = 19;           // mud and sand surfaces
+    static constexpr int Boundary = 20;           // the kerbs and walls beside the road
 
     struct Name {
         int layer;
         std::string_view name;
     };
-    static constexpr std::array<Name, 12> kNames = {{{Boundary, "Boundary"},
+    static constexpr std::array<Name, 13> kNames = {{{Wheel, "Wheel"},
+                                                     {Boundary, "Boundary"},
                                                      {Road, "Road"},
                                                      {Motor, "Motor"},
                                                      {Gem, "Gem"},

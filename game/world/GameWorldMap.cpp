@@ -20,8 +20,14 @@ engine::Transform* GameWorldMap::ChildNode(engine::Ref<engine::Transform>& cache
 engine::Transform* GameWorldMap::mapSegmentsNode() { return ChildNode(mMapSegmentsNode, "MapSegments"); }
 engine::Transform* GameWorldMap::mapElementsNode() { return ChildNode(mMapElementsNode, "MapElements"); }
 
-void GameWorldMap::Play() { mIsPlaying = true; }
-void GameWorldMap::Stop() { mIsPlaying = false; }
+void GameWorldMap::Play() {
+    mIsPlaying = true;
+    PlayPlayers(true);
+}
+void GameWorldMap::Stop() {
+    mIsPlaying = false;
+    PlayPlayers(false);
+}
 
 void GameWorldMap::SetHostTransform(engine::Transform* host) { mHostTrans = host; }
 
@@ -31,6 +37,7 @@ void GameWorldMap::LateUpdate() {
     FreeOne(hostZ);
     if (mMapElementLoadComplated) ActivateNext(hostZ);
     if (mIsPlaying) {
+        SortPlayerRank();
         gameProgress = hostZ / length;
         if (gameProgress > 1.0f && !onGameCompleted.empty()) {
             gameProgress = 1.0f;

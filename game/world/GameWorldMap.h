@@ -10,6 +10,7 @@
 #include "engine/scene/Event.h"
 #include "engine/scene/MonoBehaviour.h"
 #include "engine/scene/Ref.h"
+#include "world/Motorcycle.h"
 
 namespace engine {
 class GameObject;
@@ -66,6 +67,19 @@ public:
     void SetHostTransform(engine::Transform* host);
     engine::Transform* hostTransform() const { return mHostTrans.get(); }
 
+    // The riders, leader first after each ranking.
+    const std::vector<engine::Ref<Motorcycle>>& players() const { return mPlayers; }
+    // A rider joins when it initialises and leaves when it is destroyed; the
+    // player's motorcycle becomes the host the track streams around.
+    void AddPlayer(Motorcycle* player);
+    void RemovePlayer(Motorcycle* player);
+    // Ranks by world z, greatest first: rank 0 leads.
+    void SortPlayerRank();
+    Motorcycle* host() const { return mHost.get(); }
+    // Hits taken by AI riders, relayed for the HUD.
+    engine::Event<Motorcycle*, Motorcycle*, int> onAIBeAttacked;
+    void OnAIBeAttacked(Motorcycle* sender, Motorcycle* aggressor, int combo);
+
     // The lenient number read of segment entries.
     static float GetFloatJsonData(const engine::Json& data, const std::string& key);
     static engine::Json CopySegmentsJsonData(const engine::Json& originData, float addZ);
@@ -94,6 +108,7 @@ public:
 private:
     engine::Coroutine SerializeAsync(engine::Json jsonData, bool needShadowMap, LevelType levelType);
     bool PrepareDocument(engine::Json& doc, bool needShadowMap, LevelType levelType);
+    void PlayPlayers(bool play);
     void ActivateNext(float hostZ);
     void FreeOne(float hostZ);
     void CycleRoad(float hostZ);
@@ -114,4 +129,6 @@ private:
     bool mMapElementLoadComplated = false;
     bool mMapSegmentBufferLoadComplated = false;
     MapSegmentObject mso;
+    std::vector<engine::Ref<Motorcycle>> mPlayers;
+    engine::Ref<Motorcycle> mHost;
 };

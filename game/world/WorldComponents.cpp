@@ -1,8 +1,11 @@
 #include "world/WorldComponents.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "world/Driver.h"
+#include "world/GameScene.h"
 #include "world/GameWorldMap.h"
 #include "world/GameWorldTool.h"
+#include "world/HealProp.h"
 #include "world/MapBlockBox.h"
 #include "world/MapUnitAccelerator.h"
 #include "world/MapUnitAirBlock.h"
@@ -16,12 +19,18 @@
 #include "world/MapUnitTerminal.h"
 #include "world/MapUnitVehicle.h"
 #include "world/MapUnitWalker.h"
+#include "world/MeleeWeaponTrail.h"
+#include "world/MotorcycleHost.h"
+#include "world/PlayerPositionOffset.h"
+#include "world/Rocket.h"
+#include "world/TreasureBox.h"
 
 void RegisterWorldComponents() {
     static bool done = false;
     if (done) return;
     done = true;
     engine::ComponentRegistry& r = engine::ComponentRegistry::Instance();
+    r.Register<GameScene>();
     r.Register<GameWorldMap>();
     r.Register<MapBlockBox>();
     r.Register<MapUnitAccelerator>();
@@ -36,5 +45,12 @@ void RegisterWorldComponents() {
     r.Register<MapUnitAnimated>();
     r.Register<MapUnitCliff>();
     r.Register<MapUnitDeathZone>();
+    r.Register<Driver>();
+    r.Register<MeleeWeaponTrail>();
+    r.Register<HealProp>();
+    r.Register<PlayerPositionOffset>();
+    r.Register<Rocket>();
+    r.Register<TreasureBox>();
+    r.Register<MotorcycleHost>();
     GameWorldTool::InstallSceneHook();
 }

@@ -65,19 +65,80 @@ def noise(buf, start, length, volume, rng, decay=8.0, lowpass=0.2):
             buf[k] += y * volume * math.exp(-decay * t) * env(t, length, 0.002, 0.03)
 
 
+def sweep_noise(buf, start, length, volume, rng, lp_from, lp_to, attack=0.01, release=0.1):
+    """Noise whose low-pass opens or closes over its length (a whoosh)."""
+    n0 = int(start * RATE)
+    y = 0.0
+    n = int(length * RATE)
+    for i in range(n):
+        t = i / RATE
+        lp = lp_from + (lp_to - lp_from) * i / max(n - 1, 1)
+        y += (rng.uniform(-1.0, 1.0) - y) * lp
+        k = n0 + i
+        if k < len(buf):
+            buf[k] += y * volume * env(t, length, attack, release)
+
+
 def effect(key, rng):
     k = int(key)
     length = 0.35
     buf = [0.0] * int(RATE * 1.2)
-    if k == 1003 or k == 1007:  # explosion / crash
+    if k == 1003:  # explosion
         noise(buf, 0, 0.9, 0.9, rng, decay=4.0, lowpass=0.12)
         tone(buf, 0, 0.5, 70, 0.5, "sine", slide=-0.5, decay=5)
         length = 0.9
+    elif k == 1007:  # a rider takes a hit: a punchy thud with a crack on top
+        noise(buf, 0, 0.05, 0.8, rng, decay=40, lowpass=0.7)
+        tone(buf, 0, 0.22, 120, 0.7, "sine", slide=-0.6, decay=14)
+        noise(buf, 0.01, 0.25, 0.45, rng, decay=12, lowpass=0.15)
+        length = 0.3
+    elif k == 1008:  # a vehicle is wrecked: boom, crunch and rattling metal
+        noise(buf, 0, 1.0, 0.9, rng, decay=3.5, lowpass=0.1)
+        tone(buf, 0, 0.7, 60, 0.6, "sine", slide=-0.5, decay=4)
+        for i, f in enumerate((820, 1130, 640, 1470, 930)):
+            tone(buf, 0.08 + i * 0.09, 0.12, f, 0.12, "square", decay=25)
+        length = 1.0
+    elif k == 1004:  # bumping another rider aside: a short rubbery thump
+        tone(buf, 0, 0.14, 150, 0.7, "sine", slide=-0.5, decay=18)
+        noise(buf, 0, 0.08, 0.3, rng, decay=35, lowpass=0.25)
+        length = 0.16
+    elif k == 1005:  # ramming a car: a crash of metal and glass
+        noise(buf, 0, 0.6, 0.8, rng, decay=5, lowpass=0.3)
+        tone(buf, 0, 0.35, 90, 0.5, "sine", slide=-0.4, decay=8)
+        for i in range(8):
+            tone(buf, 0.05 + i * 0.04, 0.06, 2200 + rng.uniform(-600, 900), 0.1, "triangle", decay=40)
+        length = 0.6
+    elif k == 1027:  # a sprint: the engine roars up with a rush of air
+        sweep_noise(buf, 0, 0.8, 0.6, rng, 0.05, 0.6, attack=0.05, release=0.3)
+        tone(buf, 0, 0.8, 90, 0.35, "saw", slide=1.6, attack=0.03, release=0.3)
+        tone(buf, 0, 0.8, 135, 0.2, "square", slide=1.6, attack=0.03, release=0.3)
+        length = 0.8
+    elif k == 1032:  # a pickup (rocket, heal pack): a bright rising chime
+        for i, s in enumerate((0, 4, 7, 12)):
+            tone(buf, i * 0.05, 0.18, note_hz(s + 3), 0.3, "triangle", decay=8)
+        tone(buf, 0.2, 0.25, note_hz(27), 0.15, "sine", decay=10)
+        length = 0.45
+    elif k == 1033:  # the shield goes up: a shimmering upward sweep
+        tone(buf, 0, 0.5, 330, 0.3, "sine", slide=1.0, attack=0.02, release=0.15)
+        tone(buf, 0, 0.5, 495, 0.15, "triangle", slide=1.0, attack=0.02, release=0.15)
+        for i in range(6):
+            tone(buf, 0.1 + i * 0.06, 0.08, note_hz(19 + 2 * i), 0.1, "sine", decay=20)
+        length = 0.55
+    elif k == 1034:  # the shield breaks: shattering glass and falling tinkles
+        noise(buf, 0, 0.25, 0.6, rng, decay=12, lowpass=0.9)
+        for i in range(10):
+            tone(buf, 0.03 + i * 0.035, 0.1, 3200 - i * 180 + rng.uniform(-150, 150), 0.12, "triangle", decay=30)
+        length = 0.5
+    elif k == 1013:  # a vehicle appears or levels up: a poof and a sparkle
+        sweep_noise(buf, 0, 0.3, 0.5, rng, 0.6, 0.05, attack=0.005, release=0.2)
+        for i, s in enumerate((12, 16, 19, 24)):
+            tone(buf, 0.08 + i * 0.05, 0.15, note_hz(s), 0.18, "sine", decay=12)
+        length = 0.45
     elif k == 1010:  # coin
         tone(buf, 0, 0.08, note_hz(15), 0.35, "square", decay=10)
         tone(buf, 0.07, 0.25, note_hz(22), 0.35, "square", decay=9)
         length = 0.33
-    elif k in (1012, 1013, 1001):  # clicks and taps
+    elif k in (1012, 1001):  # clicks and taps
         tone(buf, 0, 0.06, 1400 if k == 1012 else 900, 0.4, "triangle", decay=40, release=0.02)
         length = 0.08
     elif 1020 <= k <= 1026:  # kill-streak banners: rising arpeggios, longer the higher the streak

@@ -19,7 +19,7 @@ import struct
 import sys
 import zlib
 
-LAYER_BOUNDARY, LAYER_ROAD = 9, 10
+LAYER_BOUNDARY, LAYER_ROAD = 20, 10  # layer 9 is the wheel colliders
 ROAD_PARTS = ["Road", "Stripe", "Kerb", "Ground", "SceneryA", "SceneryB"]
 PIECES = {"straight": ("RoadStraight", 10.0), "narrow": ("RoadNarrow", 6.0),
           "wide": ("RoadWide", 14.0), "ramp": ("RoadRamp", 10.0)}

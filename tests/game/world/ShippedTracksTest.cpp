@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "data/config/ConfigManager.h"
+#include "base/GameLayers.h"
 #include "data/config/LevelTemplate.h"
 #include "engine/core/Application.h"
 #include "engine/graphics/Shader.h"
@@ -66,7 +67,7 @@ TEST_F(ShippedTracksTest, SegmentsSitOnTheRoadAndBoundaryLayers) {
     auto seg = engine::PrefabLibrary::Load("MapSegments/city/road_straight");
     ASSERT_TRUE(seg);
     EXPECT_EQ(seg->transform()->Find("road")->gameObject()->layer(), 10);
-    EXPECT_EQ(seg->transform()->Find("kerbLeft")->gameObject()->layer(), 9);
+    EXPECT_EQ(seg->transform()->Find("kerbLeft")->gameObject()->layer(), GameLayers::Boundary);
     engine::GameObject* copy = engine::Instantiate(seg, nullptr);
     EXPECT_EQ(GameWorldTool::CalcMapSegmentLength(copy), 40);
 }

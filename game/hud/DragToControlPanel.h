@@ -1,0 +1,20 @@
+#pragma once
+#include "engine/scene/ComponentDecl.h"
+#include "engine/scene/MonoBehaviour.h"
+
+// The dimmed "drag to control" overlay over a frozen run, shown until the
+// touch that resumes it.
+class DragToControlPanel : public engine::MonoBehaviour {
+public:
+    static void Declare(engine::ComponentDecl<DragToControlPanel>& d) {
+        d.Name("DragToControlPanel").Base<engine::MonoBehaviour>();
+    }
+    static constexpr const char* kLayout = "UI/Prefabs/DragToControlPanel";
+
+    static void Show();
+    static void Hide();
+    // The overlay is up (shown and not hidden since).
+    static bool shown();
+
+    void OnDestroy() override;
+};

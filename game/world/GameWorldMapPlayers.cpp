@@ -1,0 +1,50 @@
+// The riders of the map: joining, leaving and ranking.
+#include <algorithm>
+
+#include "engine/scene/Transform.h"
+#include "world/GameWorldMap.h"
+#include "world/Motorcycle.h"
+
+void GameWorldMap::AddPlayer(Motorcycle* player) {
+    if (!player) return;
+    if (!player->isAI()) {
+        mHost = player;
+        mHostTrans = player->transform();
+    } else {
+        player->onBeAttacked.Add(this, &GameWorldMap::OnAIBeAttacked);
+    }
+    mPlayers.emplace_back(player);
+}
+
+void GameWorldMap::RemovePlayer(Motorcycle* player) {
+    if (!player) return;
+    if (mHost.get() == player) {
+        mHost = nullptr;
+        mHostTrans = nullptr;
+    }
+    std::erase_if(mPlayers, [player](const engine::Ref<Motorcycle>& p) { return !p || p.get() == player; });
+}
+
+void GameWorldMap::SortPlayerRank() {
+    std::erase_if(mPlayers, [](const engine::Ref<Motorcycle>& p) { return !p; });
+    std::sort(mPlayers.begin(), mPlayers.end(), [](const engine::Ref<Motorcycle>& a, const engine::Ref<Motorcycle>& b) {
+        return a->transform()->position().z > b->transform()->position().z;
+    });
+    for (size_t i = 0; i < mPlayers.size(); ++i) mPlayers[i]->rank = static_cast<int>(i);
+}
+
+void GameWorldMap::OnAIBeAttacked(Motorcycle* sender, Motorcycle* aggressor, int combo) {
+    onAIBeAttacked.Invoke(sender, aggressor, combo);
+}
+
+void GameWorldMap::PlayPlayers(bool play) {
+    // A rider's Play or Stop may destroy or add riders; walk a copy.
+    const std::vector<engine::Ref<Motorcycle>> riders = mPlayers;
+    for (const auto& p : riders) {
+        if (!p) continue;
+        if (play)
+            p->Play();
+        else
+            p->Stop();
+    }
+}
