@@ -62,6 +62,7 @@ def main():
     camera["components"] = [c for c in camera["components"] if c["type"] == "Camera"]
     camera["components"].append({"type": "VignetteEffect", "enabled": False})
     find(scene, "MapRoot")["components"] = [{"type": "GameWorldMap"}]
+    find(scene, "CameraFollow")["components"] = [{"type": "FollowCamera"}]
 
     touch = find(scene, "WholeScreenEvent")
     touch["components"] = [image((0, 0, 0, 0)), {"type": "UGUIEvent"}]

@@ -850,7 +850,7 @@ namespace {
 class CcdCallback : public btCollisionWorld::ClosestConvexResultCallback {
 public:
     CcdCallback(const PhysicsWorldImpl& w, const BodyState& bs, const btVector3& from, const btVector3& to)
-        : ClosestConvexResultCallback(from, to), world_(w), bs_(bs) {}
+        : ClosestConvexResultCallback(from, to), world_(w), bs_(bs), direction_((to - from).normalized()) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         auto* obj = static_cast<const btCollisionObject*>(proxy->m_clientObject);
         if (obj == bs_.body.get() || !obj->hasContactResponse()) return false;
@@ -864,12 +864,20 @@ public:
         bool any = false;
         for (const ColliderState* mine : bs_.solids) any = any || world_.CollidersMayCollide(mine, cs);
         if (!any) return m_closestHitFraction;
+        // Only surfaces the motion runs into stop it: the ground a body
+        // slides along (or a face it moves away from) does not.
+        const btVector3 normal = normalInWorldSpace
+                                     ? r.m_hitNormalLocal
+                                     : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        if (normal.dot(direction_) > -kGrazing) return m_closestHitFraction;
         return ClosestConvexResultCallback::addSingleResult(r, normalInWorldSpace);
     }
 
 private:
+    static constexpr btScalar kGrazing = 0.2f;
     const PhysicsWorldImpl& world_;
     const BodyState& bs_;
+    btVector3 direction_;
 };
 
 }  // namespace

@@ -88,6 +88,25 @@ TEST_F(RigidbodyTest, ContinuousDetectionStopsAFastSmallBodyAtAThinWall) {
     }
 }
 
+TEST_F(RigidbodyTest, ContinuousDetectionLetsAFastBodySlideAlongTheGround) {
+    // Its swept sphere starts touching the ground it rides on; only what the
+    // motion runs into may stop it.
+    StaticBox("Ground", {0, -0.5f, 50}, {10, 1, 200});
+    GameObject* wall = StaticBox("Wall", {0, 1, 40}, {4, 4, 0.05f});
+    Rigidbody* sled = DynamicBox("Sled", {0, 0.2f, 0}, {0.5f, 0.4f, 1.6f});
+    sled->SetCollisionDetectionMode(CollisionDetectionMode::ContinuousDynamic);
+    sled->SetCenterOfMass({0, -0.2f, 0});  // at its bottom, on the ground
+    sled->SetFreezeRotation(true);
+    sled->SetVelocity({0, 0, 30});  // 0.6 m per step
+    for (int i = 0; i < 50; ++i) {
+        sled->SetVelocity({0, sled->velocity().y, 30});
+        world().Step(0.02f);
+    }
+    EXPECT_GT(sled->transform()->position().z, 20.0f) << "slides on";
+    EXPECT_LT(sled->transform()->position().z, 40.0f) << "and still stops at the thin wall";
+    Object::DestroyImmediate(wall);
+}
+
 namespace {
 std::vector<Vector3> RunStack() {
     Engine e{EngineOptions{0.02f}};
