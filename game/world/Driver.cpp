@@ -106,7 +106,7 @@ void Driver::Awake() {
             engine::MeshRenderer* r = c->GetComponent<engine::MeshRenderer>();
             if (!r) r = c->GetComponentInChildren<engine::MeshRenderer>(true);
             crown = r;
-            if (r) r->SetEnabled(false);
+            if (r) r->gameObject()->SetActive(false);  // shown while the rider leads
         }
     }
     engine::Animator* a = gameObject()->GetComponent<engine::Animator>();
