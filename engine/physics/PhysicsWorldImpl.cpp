@@ -583,6 +583,9 @@ void PhysicsWorldImpl::RebuildBody(BodyState& bs) {
         btVector3 ext = (mx - mn) * 0.5f;
         float r = std::max(0.005f, std::min({ext.x(), ext.y(), ext.z()}));
         bs.ccdRadius = r * 0.9f;
+        // The sphere sweeps through the middle of the shapes, which need not
+        // be at the centre of mass (a motorcycle's sits at its wheels' contact).
+        bs.ccdCentre = FromBt((mx + mn) * 0.5f);
     } else {
         bs.ccdRadius = 0.0f;
     }
@@ -888,8 +891,9 @@ void PhysicsWorldImpl::ClampFastMotion(BodyState& bs, const btVector3& start) {
     const btVector3 motion = end.getOrigin() - start;
     if (motion.length() <= bs.ccdRadius) return;
     btSphereShape sphere(bs.ccdRadius);
-    btTransform from(end.getRotation(), start), to(end.getRotation(), end.getOrigin());
-    CcdCallback cb(*this, bs, start, end.getOrigin());
+    const btVector3 centre = end.getBasis() * ToBt(bs.ccdCentre);
+    btTransform from(end.getRotation(), start + centre), to(end.getRotation(), end.getOrigin() + centre);
+    CcdCallback cb(*this, bs, from.getOrigin(), to.getOrigin());
     world_->convexSweepTest(&sphere, from, to, cb, 0.0f);
     if (!cb.hasHit() || cb.m_closestHitFraction >= 1.0f) return;
     end.setOrigin(start + motion * cb.m_closestHitFraction);

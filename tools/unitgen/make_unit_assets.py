@@ -14,6 +14,7 @@ The vehicles' parts come from assets-src/models/unitparts.py, the same list
 their model scripts build.
 """
 import json
+import math
 import os
 import struct
 import sys
@@ -59,12 +60,20 @@ def ribbon(name):
 
 
 def jump(name, rocket):
-    children = []
+    # The deck: a wedge the wheels roll onto (1.4 m over 3.6 m), on the unit's
+    # own object, where a motorcycle looks for the platform it jumps from.
+    rise, half_run, half_width = 1.4, 1.8, 1.5
+    verts = [[x, 0, -half_run] for x in (-half_width, half_width)] + \
+            [[x, 0, half_run] for x in (-half_width, half_width)] + \
+            [[x, rise, half_run] for x in (-half_width, half_width)]
+    tris = [0, 4, 2, 1, 3, 5, 0, 1, 5, 0, 5, 4, 2, 4, 5, 2, 5, 3, 0, 2, 3, 0, 3, 1]
+    deck = {"type": "MeshCollider", "convex": True, "vertices": verts, "triangles": tris}
+    children = [model(name, L_RIBBON, "Models/Elements/JumpRamp")]
     if rocket:
         children.append({"name": "weaponRocket", "layer": L_ROCKET, "prefab": "Models/Elements/Rocket",
                          "transform": {"position": [0, 2.0, 0.8]}})
-    return simple(name, "MapUnitJumpPlatform", L_RIBBON, "Models/Elements/JumpRamp",
-                  box([3.0, 1.4, 3.6], [0, 0.7, 0]), children=children)
+    return {"name": name, "layer": L_RIBBON, "components": [{"type": "MapUnitJumpPlatform"}, deck],
+            "children": children}
 
 
 def obstacle(name, prefab, size, center, mass):
@@ -183,8 +192,9 @@ def elements():
         ("SlowZone", "mud"): simple("mud", "MapUnitSlowZone", L_SLOW, "Models/Elements/Mud", box([4.0, 0.1, 6.0], [0, 0.02, 0])),
         ("AirBlock", "airblock"): airblock(),
         ("Cliff", "cliff"): simple("cliff", "MapUnitCliff", 0, "Models/Elements/Cliff", box([3.0, 3.0, 6.0], [0, 1.0, 0], True)),
+        # Raised over the road, so a motorcycle's body runs into it.
         ("DeathZone", "deathzone"): simple("deathzone", "MapUnitDeathZone", 0, "Models/Elements/Pit",
-                                           box([3.0, 1.0, 6.0], [0, -0.5, 0])),
+                                           box([3.0, 0.6, 6.0], [0, 0.3, 0])),
         ("Animated", "plane"): animated_plane(),
     }
 
