@@ -60,6 +60,7 @@ void GameScene::BindStaticEvents() {
     MapUnitVehicle::obeStriked().Add(this, &GameScene::OnVehicleBeStriked);
     MapUnitVehicle::beAttacked().Add(this, &GameScene::OnVehicleBeAttacked);
     MapUnitWalker::beStriked().Add(this, &GameScene::OnWalkerBeStriked);
+    MapUnitGem::hostGetted().Add(this, &GameScene::OnGemHostGetted);
     MapUnitDeathZone::beStriked().Add(this, &GameScene::OnDeathZoneBeStriked);
     GameManager::sensitivityChanged().Add(this, &GameScene::OnSensitivityChanged);
 }
@@ -70,6 +71,7 @@ void GameScene::UnbindStaticEvents() {
     MapUnitVehicle::beAttacked().RemoveAll(this);
     Motorcycle::onStepGround.RemoveAll(this);
     MapUnitWalker::beStriked().RemoveAll(this);
+    MapUnitGem::hostGetted().RemoveAll(this);
     GameManager::sensitivityChanged().RemoveAll(this);
 }
 

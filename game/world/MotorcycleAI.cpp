@@ -79,6 +79,9 @@ void MotorcycleAI::InitAI(std::shared_ptr<const AITemplate> ai) {
 }
 
 void MotorcycleAI::Init(GameWorldMap* map) {
+    // The team is known before the rider joins the map, which tells riders
+    // from the player's motorcycle by it.
+    groupID = 1;
     Motorcycle::Init(map);  // joins the map's riders
     FindHost();
     if (PublishSettingData::reduceAIRefresh()) {
@@ -92,7 +95,6 @@ void MotorcycleAI::Init(GameWorldMap* map) {
     aiControllerFSM.Add(kAligning, nullptr, [this](Oruk::LiteFSMState& s) { OnAligningUpdate(s); }, nullptr);
     aiControllerFSM.Add(kRunning, nullptr, [this](Oruk::LiteFSMState& s) { OnRunningUpdate(s); }, nullptr);
 
-    groupID = 1;
     boxCastForwardLayerMask = engine::LayerMask::GetMask("Motor", "Vehicle", "Walker", "Obstacle");
     boxCastHorizontalLayerMask = engine::LayerMask::GetMask("Motor", "Vehicle", "Walker", "Boundary", "AccelerationRibbon");
     targetX = transform()->position().x;

@@ -99,8 +99,9 @@ protected:
     }
 
     // A motorcycle of `kind` at `pos`; group 0 is the player's, 1 an AI rider.
-    Motorcycle* Bike(VehicleType kind, float radius, const Vector3& pos, int group = 0,
-                     std::shared_ptr<MotorcycleTemplate> tpl = nullptr) {
+    template <class T = Motorcycle>
+    T* Bike(VehicleType kind, float radius, const Vector3& pos, int group = 0,
+            std::shared_ptr<MotorcycleTemplate> tpl = nullptr) {
         engine::GameObject* root = engine::GameObject::Create("Bike");
         root->transform()->SetPosition(pos);
         auto* body = root->AddComponent<engine::Rigidbody>();
@@ -120,7 +121,13 @@ protected:
             }
         Wheel(root->transform(), "rearwheelCollider", radius, -0.7f);
         Wheel(root->transform(), "frontwheelCollider", radius, 0.7f);
-        auto* moto = root->AddComponent<Motorcycle>();
+        if (kind == VehicleType::horse)
+            for (const auto& [name, x] : {std::pair{"frontFeet_L", -0.3f}, std::pair{"frontFeet_R", 0.3f},
+                                          std::pair{"rearFeet_L", -0.1f}, std::pair{"rearFeet_R", 0.1f}}) {
+                engine::GameObject* f = engine::GameObject::Create(name, chassis->transform());
+                f->transform()->SetLocalPosition({x, -0.1f, name[0] == 'f' ? 0.5f : -0.5f});
+            }
+        auto* moto = root->AddComponent<T>();
         moto->groupID = group;
         moto->set_template(tpl ? tpl : Template(kind));
         moto->SetAttribute(1);

@@ -6,8 +6,10 @@
 #include "base/GameLayers.h"
 #include "data/config/AITemplate.h"
 #include "data/config/LevelTemplate.h"
+#include "data/config/MotorcycleTemplate.h"
 #include "game/world/WorldFixture.h"
 #include "world/MotorcycleAI.h"
+#include "world/MotorcycleHost.h"
 
 namespace {
 
@@ -80,8 +82,11 @@ TEST_F(StartGridTest, ALevelsRidersJoinTheGridOnTheirMotorcycles) {
     ASSERT_FALSE(level->aiList.empty());
     ASSERT_TRUE(map_->Serialize(level->resPath, false));
     LoadFully();
+    MotorcycleHost* player = MotorcycleHost::Create(MotorcycleTemplate::Tem("3001"), 1, map_, "", false);
+    ASSERT_NE(player, nullptr);
     map_->InitPlayers(level->aiList);
     engine_->Step();
+    EXPECT_EQ(map_->host(), player) << "riders joining the map do not take the player's place";
     std::vector<MotorcycleAI*> riders = engine::FindObjectsOfType<MotorcycleAI>();
     ASSERT_EQ(riders.size(), level->aiList.size());
     std::sort(riders.begin(), riders.end(),
@@ -95,6 +100,7 @@ TEST_F(StartGridTest, ALevelsRidersJoinTheGridOnTheirMotorcycles) {
         EXPECT_EQ(ai->transform()->parent(), map_->transform());
         EXPECT_FLOAT_EQ(ai->boxCastDistance, level->aiList[i]->radarCastDistance);
         EXPECT_EQ(ai->groupID, 1);
+        EXPECT_EQ(ai->host.get(), player);
     }
 }
 
