@@ -191,8 +191,8 @@ def _exhausts(spec):
 
 def prefab(spec):
     """spec: name, model, mass, front/rear (z, radius), body ((center), (size)),
-    exhausts [(x, y, z) or ((x, y, z), (euler))], seat (x, y, z), optional animator (root: horse) and
-    chassis_animator (plane), optional extra chassis children."""
+    exhausts [(x, y, z) or ((x, y, z), (euler))], seat (x, y, z) on the chassis, optional
+    animator (root: animals) and chassis_animator (planes)."""
     chassis_children = [
         {"name": "body", "layer": 11, "components": [{
             "type": "BoxCollider", "center": list(spec["body"][0]), "size": list(spec["body"][1]),
@@ -210,8 +210,8 @@ def prefab(spec):
     ]
     if spec.get("animator"):
         components.append({"type": "Animator", "controller": spec["animator"]})
-    if spec.get("seat_component"):
-        components.append({"type": spec["seat_component"], "offset": list(spec["seat"])})
+    # The rider's origin is the seat under its pelvis; this puts it on the saddle.
+    components.append({"type": "PlayerPositionOffset", "offset": list(spec["seat"])})
     fz, fr = spec["front"]
     rz, rr = spec["rear"]
     return {

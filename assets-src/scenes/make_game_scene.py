@@ -62,6 +62,14 @@ def main():
     camera["components"] = [c for c in camera["components"] if c["type"] == "Camera"]
     camera["components"].append({"type": "VignetteEffect", "enabled": False})
     find(scene, "MapRoot")["components"] = [{"type": "GameWorldMap"}]
+    find(scene, "CameraFollow")["components"] = [{"type": "FollowCamera"}]
+
+    # The start of the road holds the motorcycle while the track builds.
+    for name, layer in (("road", 10), ("lboundary", 20), ("rboundary", 20)):
+        node = find(scene, name)
+        node["layer"] = layer
+        node["components"] = [c for c in node["components"] if c["type"] != "BoxCollider"]
+        node["components"].append({"type": "BoxCollider", "size": [1, 1, 1]})
 
     touch = find(scene, "WholeScreenEvent")
     touch["components"] = [image((0, 0, 0, 0)), {"type": "UGUIEvent"}]

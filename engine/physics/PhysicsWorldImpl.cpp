@@ -583,6 +583,9 @@ void PhysicsWorldImpl::RebuildBody(BodyState& bs) {
         btVector3 ext = (mx - mn) * 0.5f;
         float r = std::max(0.005f, std::min({ext.x(), ext.y(), ext.z()}));
         bs.ccdRadius = r * 0.9f;
+        // The sphere sweeps through the middle of the shapes, which need not
+        // be at the centre of mass (a motorcycle's sits at its wheels' contact).
+        bs.ccdCentre = FromBt((mx + mn) * 0.5f);
     } else {
         bs.ccdRadius = 0.0f;
     }
@@ -850,7 +853,7 @@ namespace {
 class CcdCallback : public btCollisionWorld::ClosestConvexResultCallback {
 public:
     CcdCallback(const PhysicsWorldImpl& w, const BodyState& bs, const btVector3& from, const btVector3& to)
-        : ClosestConvexResultCallback(from, to), world_(w), bs_(bs) {}
+        : ClosestConvexResultCallback(from, to), world_(w), bs_(bs), direction_((to - from).normalized()) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         auto* obj = static_cast<const btCollisionObject*>(proxy->m_clientObject);
         if (obj == bs_.body.get() || !obj->hasContactResponse()) return false;
@@ -864,12 +867,20 @@ public:
         bool any = false;
         for (const ColliderState* mine : bs_.solids) any = any || world_.CollidersMayCollide(mine, cs);
         if (!any) return m_closestHitFraction;
+        // Only surfaces the motion runs into stop it: the ground a body
+        // slides along (or a face it moves away from) does not.
+        const btVector3 normal = normalInWorldSpace
+                                     ? r.m_hitNormalLocal
+                                     : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        if (normal.dot(direction_) > -kGrazing) return m_closestHitFraction;
         return ClosestConvexResultCallback::addSingleResult(r, normalInWorldSpace);
     }
 
 private:
+    static constexpr btScalar kGrazing = 0.2f;
     const PhysicsWorldImpl& world_;
     const BodyState& bs_;
+    btVector3 direction_;
 };
 
 }  // namespace
@@ -880,8 +891,9 @@ void PhysicsWorldImpl::ClampFastMotion(BodyState& bs, const btVector3& start) {
     const btVector3 motion = end.getOrigin() - start;
     if (motion.length() <= bs.ccdRadius) return;
     btSphereShape sphere(bs.ccdRadius);
-    btTransform from(end.getRotation(), start), to(end.getRotation(), end.getOrigin());
-    CcdCallback cb(*this, bs, start, end.getOrigin());
+    const btVector3 centre = end.getBasis() * ToBt(bs.ccdCentre);
+    btTransform from(end.getRotation(), start + centre), to(end.getRotation(), end.getOrigin() + centre);
+    CcdCallback cb(*this, bs, from.getOrigin(), to.getOrigin());
     world_->convexSweepTest(&sphere, from, to, cb, 0.0f);
     if (!cb.hasHit() || cb.m_closestHitFraction >= 1.0f) return;
     end.setOrigin(start + motion * cb.m_closestHitFraction);

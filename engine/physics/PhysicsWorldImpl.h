@@ -77,6 +77,7 @@ struct BodyState {
     Vector3 preStepVelocity;
     int groundedWheels = 0;
     float ccdRadius = 0.0f;  // > 0: continuous detection
+    Vector3 ccdCentre;       // where its swept sphere sits, in the body's frame
 };
 
 struct JointState {

@@ -1,11 +1,13 @@
 #include "engine/platform/StandaloneAdMediationClient.h"
 
+#include <atomic>
+
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 
 namespace engine {
 
-StandaloneAdMediationClient::StandaloneAdMediationClient() : worker_(std::make_unique<DelayedWorker>()) {}
+StandaloneAdMediationClient::StandaloneAdMediationClient() : worker_(std::make_shared<DelayedWorker>()) {}
 
 // The worker goes first: no handler runs once the client is being torn down.
 StandaloneAdMediationClient::~StandaloneAdMediationClient() { worker_.reset(); }
@@ -88,12 +90,55 @@ StandaloneAdMediationClient::PlaybackOrder StandaloneAdMediationClient::playback
     return order_;
 }
 
+void StandaloneAdMediationClient::SetInterstitialOrder(InterstitialOrder order) {
+    std::lock_guard lock(mutex_);
+    interstitialOrder_ = order;
+}
+
+StandaloneAdMediationClient::InterstitialOrder StandaloneAdMediationClient::interstitialOrder() const {
+    std::lock_guard lock(mutex_);
+    return interstitialOrder_;
+}
+
+std::optional<StandaloneAdMediationClient::InterstitialOrder> StandaloneAdMediationClient::ParseInterstitialOrder(
+    std::string_view text) {
+    if (text == "show-close") return InterstitialOrder::ShowThenClose;
+    if (text == "play-fail") return InterstitialOrder::PlayFailure;
+    if (text == "fail-close") return InterstitialOrder::FailureThenClose;
+    return std::nullopt;
+}
+
+void StandaloneAdMediationClient::SetPresenter(Presenter presenter) {
+    std::lock_guard lock(mutex_);
+    presenter_ = std::move(presenter);
+}
+
+void StandaloneAdMediationClient::Present(Kind kind, std::function<void()> play) {
+    Presenter presenter;
+    {
+        std::lock_guard lock(mutex_);
+        presenter = presenter_;
+    }
+    if (!presenter) {
+        worker_->After(kPlayDelay, std::move(play));
+        return;
+    }
+    // The worker dies first when the client goes, so `play` (which uses the
+    // client) never runs after that: a late `finished` finds no worker.
+    std::weak_ptr<DelayedWorker> worker = worker_;
+    auto once = std::make_shared<std::atomic_bool>(false);
+    presenter(kind, [worker, once, play = std::move(play)] {
+        if (once->exchange(true)) return;
+        if (const std::shared_ptr<DelayedWorker> live = worker.lock()) live->After(kPlayDelay, play);
+    });
+}
+
 void StandaloneAdMediationClient::ShowRewarded(const std::string& placementId) {
     {
         std::lock_guard lock(mutex_);
         if (!rewardedReady_.erase(placementId)) return;
     }
-    worker_->After(kPlayDelay, [this, placementId] {
+    Present(Kind::Rewarded, [this, placementId] {
         PlayRewarded(placementId);
         Load(Kind::Rewarded, placementId);
     });
@@ -119,14 +164,24 @@ void StandaloneAdMediationClient::ShowInterstitial(const std::string& placementI
         std::lock_guard lock(mutex_);
         if (!interstitialReady_.erase(placementId)) return;
     }
-    worker_->After(kPlayDelay, [this, placementId] {
-        using I = InterstitialHandlers;
+    Present(Kind::Interstitial, [this, placementId] {
+        PlayInterstitial(placementId);
+        Load(Kind::Interstitial, placementId);
+    });
+}
+
+// Worker thread.
+void StandaloneAdMediationClient::PlayInterstitial(const std::string& placementId) {
+    using I = InterstitialHandlers;
+    const InterstitialOrder order = interstitialOrder();
+    if (order == InterstitialOrder::ShowThenClose) {
         Raise(Kind::Interstitial, nullptr, &I::onShow, placementId);
         Raise(Kind::Interstitial, nullptr, &I::onVideoStart, placementId);
         Raise(Kind::Interstitial, nullptr, &I::onVideoEnd, placementId);
-        Raise(Kind::Interstitial, nullptr, &I::onClose, placementId);
-        Load(Kind::Interstitial, placementId);
-    });
+    } else {
+        Raise(Kind::Interstitial, nullptr, &I::onVideoFail, placementId);
+    }
+    if (order != InterstitialOrder::PlayFailure) Raise(Kind::Interstitial, nullptr, &I::onClose, placementId);
 }
 
 std::string StandaloneAdMediationClient::CallbackInfo(const std::string& placementId) const {

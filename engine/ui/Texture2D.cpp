@@ -3,6 +3,7 @@
 #include <png.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -38,6 +39,50 @@ Color32 Texture2D::GetPixel(int x, int y) const {
     y = std::clamp(y, 0, height_ - 1);
     const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)) * 4;
     return Color32{pixels_[i], pixels_[i + 1], pixels_[i + 2], pixels_[i + 3]};
+}
+
+namespace {
+
+int WrapTexel(int i, int size, TextureWrapMode mode) {
+    switch (mode) {
+        case TextureWrapMode::Repeat:
+            return ((i % size) + size) % size;
+        case TextureWrapMode::Mirror: {
+            const int period = 2 * size;
+            const int m = ((i % period) + period) % period;
+            return m < size ? m : period - 1 - m;
+        }
+        case TextureWrapMode::Clamp:
+            break;
+    }
+    return std::clamp(i, 0, size - 1);
+}
+
+}  // namespace
+
+Color Texture2D::GetPixelBilinear(float u, float v) const {
+    if (width_ <= 0 || height_ <= 0 || !std::isfinite(u) || !std::isfinite(v)) return Color{};
+    // Texel centres sit at (i + 0.5) / size; keep the coordinate small so
+    // a far repeat does not lose the fraction.
+    const double x = static_cast<double>(u) * width_ - 0.5;
+    const double y = static_cast<double>(v) * height_ - 0.5;
+    const double fx = std::floor(x);
+    const double fy = std::floor(y);
+    const float tx = static_cast<float>(x - fx);
+    const float ty = static_cast<float>(y - fy);
+    const auto base = [](double f, int size) {
+        const double period = 2.0 * size;  // a multiple of every wrap's period
+        return static_cast<int>(f - std::floor(f / period) * period);
+    };
+    const int x0 = wrapMode == TextureWrapMode::Clamp ? static_cast<int>(std::clamp(fx, -1.0, double(width_))) : base(fx, width_);
+    const int y0 = wrapMode == TextureWrapMode::Clamp ? static_cast<int>(std::clamp(fy, -1.0, double(height_))) : base(fy, height_);
+    const auto at = [&](int xi, int yi) {
+        return GetPixel(WrapTexel(xi, width_, wrapMode), WrapTexel(yi, height_, wrapMode)).ToColor();
+    };
+    const auto mix = [](const Color& a, const Color& b, float t) {
+        return Color{a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+    };
+    return mix(mix(at(x0, y0), at(x0 + 1, y0), tx), mix(at(x0, y0 + 1), at(x0 + 1, y0 + 1), tx), ty);
 }
 
 void Texture2D::SetPixel(int x, int y, const Color32& c) {

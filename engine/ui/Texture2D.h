@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/scene/Asset.h"
+#include "engine/math/Color.h"
 #include "engine/math/Color32.h"
 
 namespace engine {
@@ -28,6 +29,9 @@ public:
 
     const std::vector<uint8_t>& pixels() const { return pixels_; }
     Color32 GetPixel(int x, int y) const;  // clamped to the edges
+    // The colour at texture coordinates (u, v), blended from the four
+    // nearest texel centres; outside [0, 1] the wrap mode decides.
+    Color GetPixelBilinear(float u, float v) const;
     void SetPixel(int x, int y, const Color32& c);
     void Resize(int width, int height);
     // Marks the pixels changed for the renderer.

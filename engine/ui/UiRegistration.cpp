@@ -76,10 +76,9 @@ void RegisterUiComponents() {
         s->path = path;
         return std::static_pointer_cast<Asset>(s);
     });
-    // Materials read from JSON name their main texture by resource path.
-    Material::SetTextureLoader([](const std::string& path) {
-        return std::static_pointer_cast<Asset>(Resources::Load<Texture2D>(path));
-    });
+    // Materials name their textures by resource path ("texture": "Textures/road").
+    Material::SetTextureLoader(
+        [](const std::string& path) { return std::static_pointer_cast<Asset>(Resources::Load<Texture2D>(path)); });
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "app/AdPlatformLink.h"
 
 #include "AdPlatformServer.h"
+#include "app/RemoteParamsStarter.h"
 #include "engine/core/Application.h"
 #include "engine/core/Files.h"
 #include "engine/core/Json.h"
@@ -52,7 +53,9 @@ bool AdPlatformLink::Open(const std::string& commandLineUrl) {
     adplatform::ServerOptions options;
     options.packageId = settings.packageId;
     options.signKey = settings.sign;
+    // The configuration service's documents are served from the assets.
     server_ = std::make_unique<adplatform::AdPlatformServer>(options);
+    server_->ServeDocuments(RemoteParamsStarter::DocumentsFolder());
     if (!server_->Start("127.0.0.1", 0)) {
         engine::Debug::LogError("AdPlatformLink: the embedded ad platform cannot listen on loopback");
         server_.reset();
@@ -60,6 +63,7 @@ bool AdPlatformLink::Open(const std::string& commandLineUrl) {
         return false;
     }
     settings.url = server_->baseUrl();
+    RemoteParamsStarter::SetEmbeddedUrl(server_->baseUrl());
     engine::Debug::Log("AdPlatformLink: embedded ad platform at " + settings.url);
     return true;
 }

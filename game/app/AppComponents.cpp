@@ -23,6 +23,7 @@
 #include "services/PaiLianHuoDongPanel.h"
 #include "services/SDKController.h"
 #include "services/ShareBox.h"
+#include "services/SimulatedAdPanel.h"
 
 void RegisterAppComponents() {
     // The lower layers reach the platform through the application singleton.
@@ -47,6 +48,7 @@ void RegisterAppComponents() {
     registry.Register<MoreGameManager>();
     registry.Register<OnlineTime>();
     registry.Register<ShareBox>();
+    registry.Register<SimulatedAdPanel>();
     registry.Register<PaiLianHuoDongPanel>();
     registry.Register<Sound2D>();
     registry.Register<SplashNode>();

@@ -27,6 +27,7 @@
 #include "engine/store/PlayerPrefs.h"
 #include "framework/LoadingScene.h"
 #include "framework/SampleSound2D.h"
+#include "app/RemoteParamsStarter.h"
 #include "app/SplashNode.h"
 #include "framework/Sound2DKey2AudioProxy.h"
 
@@ -126,6 +127,7 @@ void GameApplication::Awake() {
 
     Step(14, "new-version hook");
     onGetRemoteParamsCompleted.Add(this, [] { NewVersionBox::Show(); });
+    RemoteParamsStarter::OnBridgeReady(*this);  // asks only when told to
 
     if (StartupScene().empty()) {
         Step(15, "no start-up scene: splash skipped");

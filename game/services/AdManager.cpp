@@ -63,6 +63,13 @@ bool AdManager::OnAdClosedFromAnyThread() {
     return true;
 }
 
+bool AdManager::RunOnMainThreadFromAnyThread(std::function<void()> action) {
+    std::lock_guard lock(LiveLock());
+    if (!Live()) return false;
+    Live()->Enqueue(std::move(action));
+    return true;
+}
+
 void AdManager::OnAdFinishedCallback(bool i) {
     // Nothing of this object is touched off the main thread.
     Enqueue([i] {

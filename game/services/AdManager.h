@@ -30,6 +30,10 @@ public:
     // is none (the ad client's handlers call these).
     static bool OnAdFinishedFromAnyThread(bool i);
     static bool OnAdClosedFromAnyThread();
+    // Any thread: runs `action` on the main thread at the next drain (false,
+    // dropped, when there is no live instance). For the ad stand-in's other
+    // callbacks that the game waits for, such as an interstitial's end.
+    static bool RunOnMainThreadFromAnyThread(std::function<void()> action);
     // Main thread.
     void HandleAdFinishedOnMainThread(bool i);
     void ProcessThreadSafeCallbackQueue();

@@ -1,5 +1,6 @@
 #include "services/OnlineServiceSettings.h"
 
+#include <optional>
 #include <regex>
 
 #include "engine/core/Log.h"
@@ -17,6 +18,54 @@ void ReadText(const engine::Json& json, const char* key, const char* form, std::
         return;
     }
     out = it->get<std::string>();
+}
+
+// Reads an optional whole number of seconds from `min` to `max`.
+void ReadSeconds(const engine::Json& json, const char* key, int min, int max, float& out,
+                 std::vector<std::string>* problems) {
+    const auto it = json.find(key);
+    if (it == json.end()) return;
+    if (it->is_number_integer() && it->get<int>() >= min && it->get<int>() <= max) {
+        out = static_cast<float>(it->get<int>());
+        return;
+    }
+    if (problems)
+        problems->push_back(std::string("\"") + key + "\" is not a whole number of seconds from " +
+                            std::to_string(min) + " to " + std::to_string(max));
+}
+
+// Reads an optional text naming one value of an order.
+template <class Order, class Parse>
+void ReadOrder(const engine::Json& json, const char* key, Parse parse, Order& out,
+               std::vector<std::string>* problems) {
+    const auto it = json.find(key);
+    if (it == json.end()) return;
+    const std::optional<Order> order = it->is_string() ? parse(it->get<std::string>()) : std::nullopt;
+    if (order)
+        out = *order;
+    else if (problems)
+        problems->push_back(std::string("\"") + key + "\" names no known order");
+}
+
+void ReadAdStandIn(const engine::Json& json, OnlineServiceSettings& s, std::vector<std::string>* problems) {
+    using Client = OnlineServiceSettings::AdClient;
+    ReadOrder(json, "ad_playback_order", &Client::ParsePlaybackOrder, s.adPlaybackOrder, problems);
+    ReadOrder(json, "ad_interstitial_order", &Client::ParseInterstitialOrder, s.adInterstitialOrder, problems);
+    ReadSeconds(json, "ad_countdown_seconds", 0, 60, s.adCountdownSeconds, problems);
+    ReadSeconds(json, "ad_auto_close_seconds", 0, 600, s.adAutoCloseSeconds, problems);
+}
+
+void ReadRemoteParams(const engine::Json& json, OnlineServiceSettings& s, std::vector<std::string>* problems) {
+    if (json.contains("remote_params_url"))
+        ReadText(json, "remote_params_url",
+                 R"(embedded|https://[A-Za-z0-9.\-]+(:[0-9]{1,5})?(/[A-Za-z0-9._~\-/]*)?|http://(127\.0\.0\.1|localhost)(:[0-9]{1,5})?(/[A-Za-z0-9._~\-/]*)?)",
+                 s.remoteParamsUrl, problems);
+    const auto start = json.find("remote_params_at_start");
+    if (start == json.end()) return;
+    if (start->is_boolean())
+        s.remoteParamsAtStart = start->get<bool>();
+    else if (problems)
+        problems->push_back("\"remote_params_at_start\" is not true or false");
 }
 
 }  // namespace
@@ -43,6 +92,8 @@ OnlineServiceSettings OnlineServiceSettings::FromJson(const engine::Json& json, 
         else if (problems)
             problems->push_back("\"request_timeout_seconds\" is not a whole number of seconds from 1 to 120");
     }
+    ReadAdStandIn(json, s, problems);
+    ReadRemoteParams(json, s, problems);
     return s;
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Json.h"
+#include "engine/platform/StandaloneAdMediationClient.h"
 
 // Addresses, ids and keys of the online services, read from the settings
 // asset "Settings/OnlineServices". The url "embedded" asks the game to start
@@ -21,6 +22,22 @@ struct OnlineServiceSettings {
     std::string adAppKey;     // "a" and 32 lower-case hexadecimal digits (secret)
     std::string tapClientId;     // 18 lower-case letters and digits
     std::string tapClientToken;  // 40 letters and digits (secret)
+
+    // The ad stand-in of a build without an ad network: the order in which
+    // a watched video and a shown interstitial report, and how long its
+    // simulated ad counts down before the close button shows and then
+    // waits before it closes itself.
+    using AdClient = engine::StandaloneAdMediationClient;
+    AdClient::PlaybackOrder adPlaybackOrder = AdClient::PlaybackOrder::RewardThenClose;
+    AdClient::InterstitialOrder adInterstitialOrder = AdClient::InterstitialOrder::ShowThenClose;
+    float adCountdownSeconds = 5.0f;
+    float adAutoCloseSeconds = 3.0f;
+
+    // The remote-parameter service (a static file host; https, or http on
+    // loopback only; "embedded": the local ad-platform stand-in serves it)
+    // and whether the game asks it for its document at start-up.
+    std::string remoteParamsUrl;
+    bool remoteParamsAtStart = false;
 
     bool usesEmbeddedServer() const { return url == kEmbedded; }
 

@@ -2,21 +2,26 @@
 #include "engine/scene/ComponentDecl.h"
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "data/config/ConfigEnums.h"
 #include "engine/core/Json.h"
+#include "engine/math/Vector3.h"
 #include "engine/scene/Event.h"
 #include "engine/scene/MonoBehaviour.h"
 #include "engine/scene/Ref.h"
 #include "world/Motorcycle.h"
+#include "world/MotorcycleHost.h"
 
 namespace engine {
 class GameObject;
 class Transform;
 }  // namespace engine
+class AITemplate;
 class MapUnit;
+class Motorcycle;
 
 // The track: builds the road segments and map units of a track document
 // under two child nodes over the frames after Serialize, then after every
@@ -61,6 +66,17 @@ public:
 
     void Play();
     void Stop();
+
+    // AI riders (GameWorldMapAI.cpp): one per row of `aiList` on the start
+    // grid, each row 4 further on, in a random free lane; a row whose lanes
+    // are all blocked gets none.
+    void InitPlayers(const std::vector<std::shared_ptr<const AITemplate>>& aiList);
+    // Where the riders of `rows` AI rows start: a free lane per row, or none.
+    std::vector<std::optional<engine::Vector3>> StartGridPlaces(size_t rows) const;
+    // Lane d's centre x of `lanes` lanes over `width` centred on x 0.
+    static float StartLaneX(int lane, int lanes, float width);
+    // 0 .. n-1 in random order: each i is put at a random place among the first i.
+    static std::vector<int> RandomLaneOrder(int n);
     bool isPlaying() const { return mIsPlaying; }
 
     // The player's motorcycle, as far as streaming and progress go.
@@ -75,7 +91,7 @@ public:
     void RemovePlayer(Motorcycle* player);
     // Ranks by world z, greatest first: rank 0 leads.
     void SortPlayerRank();
-    Motorcycle* host() const { return mHost.get(); }
+    MotorcycleHost* host() const { return mHost.get(); }
     // Hits taken by AI riders, relayed for the HUD.
     engine::Event<Motorcycle*, Motorcycle*, int> onAIBeAttacked;
     void OnAIBeAttacked(Motorcycle* sender, Motorcycle* aggressor, int combo);
@@ -130,5 +146,5 @@ private:
     bool mMapSegmentBufferLoadComplated = false;
     MapSegmentObject mso;
     std::vector<engine::Ref<Motorcycle>> mPlayers;
-    engine::Ref<Motorcycle> mHost;
+    engine::Ref<MotorcycleHost> mHost;
 };

@@ -10,6 +10,7 @@
 #include "engine/scene/Resources.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Texture2D.h"
+#include "framework/AssetKeyCheck.h"
 #include "framework/OrukUtils.h"
 #include "world/GameWorldMap.h"
 #include "world/GameWorldTool.h"
@@ -44,6 +45,13 @@ bool InstallShadowMap(const engine::Json& shadow) {
 std::string EntryPath(const engine::Json& entry) {
     return entry.is_object() && entry.contains("path") && entry["path"].is_string() ? entry["path"].get<std::string>()
                                                                                   : std::string();
+}
+
+// The addressable key of an entry's "path"; an unusable path gives a key
+// that loads nothing, so the entry is skipped like a missing asset.
+std::string EntryKey(const engine::Json& entry, const char* what) {
+    const auto path = AssetKeyCheck::Checked(EntryPath(entry), what);
+    return path ? OrukUtils::GetPrefabAAName(*path) : std::string();
 }
 
 // Of the entries whose path names a terminal, only the last stays.
@@ -123,9 +131,9 @@ engine::Coroutine GameWorldMap::SerializeAsync(engine::Json jsonData, bool /*nee
     std::vector<std::shared_ptr<engine::PrefabLoad>> segmentLoads;
     std::vector<std::shared_ptr<engine::PrefabLoad>> elementLoads;
     for (const engine::Json& s : segments)
-        segmentLoads.push_back(engine::Addressables::LoadPrefabAsync(OrukUtils::GetPrefabAAName(EntryPath(s))));
+        segmentLoads.push_back(engine::Addressables::LoadPrefabAsync(EntryKey(s, "track segment")));
     for (const engine::Json& e : elements)
-        elementLoads.push_back(engine::Addressables::LoadPrefabAsync(OrukUtils::GetPrefabAAName(EntryPath(e))));
+        elementLoads.push_back(engine::Addressables::LoadPrefabAsync(EntryKey(e, "track element")));
 
     for (size_t i = 0; i < segments.size(); ++i) {
         co_await engine::Await(segmentLoads[i]);

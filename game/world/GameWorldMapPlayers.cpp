@@ -4,21 +4,26 @@
 #include "engine/scene/Transform.h"
 #include "world/GameWorldMap.h"
 #include "world/Motorcycle.h"
+#include "world/MotorcycleAI.h"
+#include "world/MotorcycleHost.h"
 
 void GameWorldMap::AddPlayer(Motorcycle* player) {
     if (!player) return;
-    if (!player->isAI()) {
-        mHost = player;
+    if (auto* ai = dynamic_cast<MotorcycleAI*>(player)) {
+        ai->host = mHost;
+        ai->onBeAttacked.Add(this, &GameWorldMap::OnAIBeAttacked);
+    } else if (auto* hostMoto = dynamic_cast<MotorcycleHost*>(player)) {
+        mHost = hostMoto;
         mHostTrans = player->transform();
-    } else {
-        player->onBeAttacked.Add(this, &GameWorldMap::OnAIBeAttacked);
+        for (const auto& p : mPlayers)
+            if (auto* other = dynamic_cast<MotorcycleAI*>(p.get())) other->host = hostMoto;
     }
     mPlayers.emplace_back(player);
 }
 
 void GameWorldMap::RemovePlayer(Motorcycle* player) {
     if (!player) return;
-    if (mHost.get() == player) {
+    if (mHost.get() && static_cast<Motorcycle*>(mHost.get()) == player) {
         mHost = nullptr;
         mHostTrans = nullptr;
     }
@@ -33,10 +38,6 @@ void GameWorldMap::SortPlayerRank() {
     for (size_t i = 0; i < mPlayers.size(); ++i) mPlayers[i]->rank = static_cast<int>(i);
 }
 
-void GameWorldMap::OnAIBeAttacked(Motorcycle* sender, Motorcycle* aggressor, int combo) {
-    onAIBeAttacked.Invoke(sender, aggressor, combo);
-}
-
 void GameWorldMap::PlayPlayers(bool play) {
     // A rider's Play or Stop may destroy or add riders; walk a copy.
     const std::vector<engine::Ref<Motorcycle>> riders = mPlayers;
@@ -47,4 +48,8 @@ void GameWorldMap::PlayPlayers(bool play) {
         else
             p->Stop();
     }
+}
+
+void GameWorldMap::OnAIBeAttacked(Motorcycle* sender, Motorcycle* aggressor, int combo) {
+    onAIBeAttacked.Invoke(sender, aggressor, combo);
 }

@@ -25,4 +25,14 @@ public:
     float refz() const override { return 999999.0f; }
     bool Serialize(const engine::Json& jsonData) override;
     engine::Json ToJson() const override;
+    // immediate: launches now; offscreen: checks every second, the first
+    // check a second after entering, until the main camera is past the unit.
+    void Enter() override;
+    // Shows the root node and plays the path animation found under it.
+    void Launch();
+
+    static constexpr float kCheckInterval = 1.0f;
+
+private:
+    void CheckCameraPassed();
 };

@@ -18,7 +18,9 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/Engine.h"
 #include "hud/GameWorldLevelInfo.h"
+#include "world/Driver.h"
 #include "world/GameWorldMap.h"
+#include "world/MotorcycleAI.h"
 
 engine::Event<engine::Vector3, engine::Vector3, int, std::string> Motorcycle::onStepGround;
 
@@ -104,7 +106,9 @@ VehicleType Motorcycle::vehicleType() const { return mTemplate ? mTemplate->type
 
 MotorCapacity Motorcycle::capacity() const { return mTemplate ? mTemplate->capacity : MotorCapacity::none; }
 
-bool Motorcycle::isAI() const { return groupID != 0; }
+// AI riders join group 1 only after the base initialisation; their class
+// tells them apart before that.
+bool Motorcycle::isAI() const { return groupID != 0 || dynamic_cast<const MotorcycleAI*>(this) != nullptr; }
 
 void Motorcycle::LateUpdate() {
     deltaTime = engine::Time::deltaTime();
@@ -263,7 +267,13 @@ void Motorcycle::InitAnimalBody() {
         for (size_t i = 0; i < 4; ++i) horseFeets[i] = FindTransform(go, feet[i]);
         lastHorseFeetHitTimes.fill(0);
     } else if (vehicleType() == VehicleType::plane) {
-        mainAnimator = go->GetComponentInChildren<engine::Animator>(true);
+        // The plane body's animator: the seated rider's is not it.
+        const engine::Animator* riderAnimator = driver() ? driver()->mainAnimator() : nullptr;
+        for (engine::Animator* a : go->GetComponentsInChildren<engine::Animator>(true))
+            if (a != riderAnimator) {
+                mainAnimator = a;
+                break;
+            }
         aniJumpingID = engine::Animator::StringToHash("Jumping");
     }
 }

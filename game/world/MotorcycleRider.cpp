@@ -14,6 +14,7 @@
 #include "world/GameScene.h"
 #include "world/MapUnitJumpPlatform.h"
 #include "world/Motorcycle.h"
+#include "world/MotorcycleHost.h"
 #include "world/PlayerPositionOffset.h"
 
 void Motorcycle::set_driver(Driver* value) { mDriver = value; }
@@ -23,7 +24,8 @@ void Motorcycle::CreateDriver() {
         engine::Debug::LogError("Motorcycle: \"" + gameObject()->name + "\" has no chassis to seat a rider on");
         return;
     }
-    const std::string skin = isAI() ? "SkinMesh0" + std::to_string(engine::Random::Range(1, 9)) : "SkinMesh";
+    const bool player = dynamic_cast<const MotorcycleHost*>(this) != nullptr;
+    const std::string skin = player ? "SkinMesh" : "SkinMesh0" + std::to_string(engine::Random::Range(1, 9));
     const PlayerPositionOffset* seat = gameObject()->GetComponent<PlayerPositionOffset>();
     Driver* d = Driver::Create(chassis.get(), skin, seat ? seat->offset : engine::Vector3::zero());
     set_driver(d);

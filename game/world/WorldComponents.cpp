@@ -1,13 +1,17 @@
 #include "world/WorldComponents.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "hud/AIHPBar.h"
+#include "world/CurvedMapController.h"
 #include "world/Driver.h"
+#include "world/FollowCamera.h"
 #include "world/GameScene.h"
 #include "world/GameWorldMap.h"
 #include "world/GameWorldTool.h"
 #include "world/HealProp.h"
 #include "world/MapBlockBox.h"
 #include "world/MapUnitAccelerator.h"
+#include "world/MapUnitAccelerator_TexAnim.h"
 #include "world/MapUnitAirBlock.h"
 #include "world/MapUnitAnimated.h"
 #include "world/MapUnitCliff.h"
@@ -23,6 +27,7 @@
 #include "world/MotorcycleHost.h"
 #include "world/PlayerPositionOffset.h"
 #include "world/Rocket.h"
+#include "world/StampMapRenderer.h"
 #include "world/TreasureBox.h"
 
 void RegisterWorldComponents() {
@@ -45,6 +50,11 @@ void RegisterWorldComponents() {
     r.Register<MapUnitAnimated>();
     r.Register<MapUnitCliff>();
     r.Register<MapUnitDeathZone>();
+    r.Register<FollowCamera>();
+    r.Register<CurvedMapController>();
+    r.Register<StampMapRenderer>();
+    r.Register<AIHPBar>();  // the AI riders' bar template carries it
+    r.Register<MapUnitAccelerator_TexAnim>();
     r.Register<Driver>();
     r.Register<MeleeWeaponTrail>();
     r.Register<HealProp>();

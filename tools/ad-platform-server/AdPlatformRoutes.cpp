@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "DocumentFolder.h"
 #include "engine/net/Md5.h"
 
 namespace adplatform {
@@ -64,7 +65,11 @@ Reply AdPlatformRoutes::Handle(const std::string& path, const Pairs& query, int6
     if (path == "/v1/user/login") required = &kLogin;
     if (path == "/v1/ad/behavior/click" || path == "/v1/ad/behavior/reward") required = &kReport;
     if (path == "/v1/activity") required = &kActivity;
-    if (!required) return {404, nlohmann::json{{"errno", 404}, {"errmsg", "no such route"}}.dump()};
+    if (!required) {
+        if (!documentsDir_.empty())
+            if (std::optional<Reply> document = DocumentFolder(documentsDir_).Serve(path)) return *document;
+        return {404, nlohmann::json{{"errno", 404}, {"errmsg", "no such route"}}.dump()};
+    }
 
     switch (Check(query, *required, nowTicks)) {
         case kAccepted: break;

@@ -32,6 +32,7 @@ int64_t UtcTicksNow();
 // The four routes of the ad platform, without any socket: checks the
 // parameters, the signature (MD5 of package id, time and key) and the time
 // window, and answers as the platform does ({"errno": 1, ...} when accepted).
+// Any other path is looked up in the documents folder, when there is one.
 class AdPlatformRoutes {
 public:
     static constexpr int kAccepted = 1;
@@ -44,6 +45,10 @@ public:
 
     Reply Handle(const std::string& path, const Pairs& query, int64_t nowTicks);
     const ServerOptions& options() const { return options_; }
+    // A folder of documents served as static files for every other path
+    // (the remote-parameter documents under "RemoteConfiguration/"); none
+    // when empty. Set before serving.
+    void SetDocumentsDir(std::string dir) { documentsDir_ = std::move(dir); }
 
 private:
     int Check(const Pairs& query, const std::vector<std::string>& required, int64_t nowTicks) const;
@@ -51,6 +56,7 @@ private:
     Reply Activity() const;
 
     ServerOptions options_;
+    std::string documentsDir_;
     std::mutex mutex_;
     int64_t nextUserId_;
 };

@@ -68,6 +68,8 @@ AdPlatformServer::AdPlatformServer(ServerOptions options) : impl_(std::make_uniq
 
 AdPlatformServer::~AdPlatformServer() { Stop(); }
 
+void AdPlatformServer::ServeDocuments(const std::string& dir) { impl_->routes.SetDocumentsDir(dir); }
+
 bool AdPlatformServer::Start(const std::string& host, int port) {
     impl_->host = host;
     const int bound = port == 0 ? impl_->server.bind_to_any_port(host) : (impl_->server.bind_to_port(host, port) ? port : -1);

@@ -18,6 +18,8 @@ public:
     AdPlatformServer(const AdPlatformServer&) = delete;
     AdPlatformServer& operator=(const AdPlatformServer&) = delete;
 
+    // Also serves the files of `dir` (a static file host); before Start.
+    void ServeDocuments(const std::string& dir);
     // Binds `host`:`port` (0: a free port) and serves in the background.
     bool Start(const std::string& host = "127.0.0.1", int port = 0);
     // Binds and serves on the calling thread until Stop (the executable).

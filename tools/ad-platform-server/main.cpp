@@ -1,6 +1,8 @@
 // ad-platform-server: the ad platform's stand-in, for tests and manual play.
 //   ad-platform-server [--port N] [--host ADDRESS] [--settings FILE]
 //                      [--activity-img URL --activity-jump URL]
+//                      [--documents DIR]
+// DIR is served as a static file host (the remote-parameter documents).
 // The package id and signing key come from the game's settings file.
 #include <csignal>
 #include <cstdio>
@@ -23,7 +25,7 @@ void OnSignal(int) {
 int Usage() {
     std::fprintf(stderr,
                  "usage: ad-platform-server [--port N] [--host ADDRESS] [--settings FILE]\n"
-                 "                          [--activity-img URL] [--activity-jump URL]\n");
+                 "                          [--activity-img URL] [--activity-jump URL] [--documents DIR]\n");
     return 2;
 }
 
@@ -44,6 +46,7 @@ int main(int argc, char** argv) {
     std::string host = "127.0.0.1";
     std::string settings = MOTO_AD_PLATFORM_SETTINGS;
     adplatform::ServerOptions options;
+    std::string documents = MOTO_AD_PLATFORM_DOCUMENTS;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (i + 1 >= argc) return Usage();
@@ -57,6 +60,8 @@ int main(int argc, char** argv) {
             settings = value;
         } else if (arg == "--activity-img") {
             options.activityImgUrl = value;
+        } else if (arg == "--documents") {
+            documents = value;
         } else if (arg == "--activity-jump") {
             options.activityJumpUrl = value;
         } else {
@@ -68,6 +73,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     adplatform::AdPlatformServer server(options);
+    server.ServeDocuments(documents);
     gServer = &server;
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);

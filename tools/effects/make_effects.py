@@ -9,7 +9,7 @@ long. The output is deterministic; running it again changes nothing.
 
 Where the game looks for them:
   Effect/ITO/<name>          spawned by name under an object (sprint flames,
-                             tire dust, invincibility, shield, smoke, hits)
+                             tire dust, invincibility, shield, smoke, weapon hits)
   Effect/<name>/<name>       spawned by name at a place (explosion, light beam)
   Effect/trail_wheel         the wheel trail a vehicle row names by path
   TireTrace/<name>           skid-mark line a vehicle row names by path
@@ -70,13 +70,13 @@ def flame(name, core, outer, smoke_color, length=1.0):
     return node(name, [system(
         loop=True, playOnAwake=False, simulationSpace="Local",
         startLifetime=0.12 * length, startLifetimeMax=0.2 * length,
-        startSpeed=5.0, startSpeedMax=7.0, startSize=0.28, startSizeMax=0.36,
-        startColor=core, fade=outer, rateOverTime=70, shape="Cone", angle=6, radius=0.05,
+        startSpeed=5.0, startSpeedMax=7.0, startSize=0.42, startSizeMax=0.52,
+        startColor=core, fade=outer, rateOverTime=90, shape="Cone", angle=6, radius=0.05,
         sizeOverLifetime=[1.0, 0.35])], [
         node("glow", [system(
             loop=True, playOnAwake=False, simulationSpace="Local",
             startLifetime=0.08, startLifetimeMax=0.12, startSpeed=0.5, startSpeedMax=1.0,
-            startSize=0.45, startSizeMax=0.55, startColor="#FFFFFFC0", fade="#FFFFFF00",
+            startSize=0.6, startSizeMax=0.7, startColor="#FFFFFFD0", fade="#FFFFFF00",
             rateOverTime=40, shape="Sphere", radius=0.03)]),
         node("smoke", [system(
             loop=True, playOnAwake=False, startLifetime=0.35, startLifetimeMax=0.55,
@@ -219,6 +219,47 @@ def effects():
         loop=False, startLifetime=0.4, startLifetimeMax=0.7, startSpeed=2.5, startSpeedMax=5.0,
         startSize=0.8, startSizeMax=1.3, startColor="#FF9A3AFF", fade="#FF3A0A00", rateOverTime=0,
         bursts=[[0, 24]], shape="Sphere", radius=0.4, sizeOverLifetime=[1.0, 0.4])], fireball)
+
+    # Weapon hits, placed at the hit point (or the victim's head) for a second.
+    def hit(name, spark, fade, count, speed, size, flash_size, extra=None, gravity=1.0, shape="Sphere"):
+        children = [node("flash", [system(
+            loop=False, simulationSpace="Local", startLifetime=0.1, startLifetimeMax=0.14, startSpeed=0,
+            startSpeedMax=0, startSize=flash_size, startSizeMax=flash_size * 1.15, startColor="#FFFFFFE0",
+            fade=fade, rateOverTime=0, bursts=[[0, 1]], shape="Sphere", radius=0.01)])]
+        if extra:
+            children.append(extra)
+        return node(name, [system(
+            loop=False, duration=0.5, startLifetime=0.2, startLifetimeMax=0.4, startSpeed=speed[0],
+            startSpeedMax=speed[1], startSize=size[0], startSizeMax=size[1], startColor=spark, fade=fade,
+            rateOverTime=0, bursts=[[0, count]], shape=shape, radius=0.1, gravityModifier=gravity)], children)
+
+    out[ito + "hit_punch"] = hit("hit_punch", "#FFF2A0FF", "#FFB03000", 14, (3, 5), (0.08, 0.14), 0.9)
+    out[ito + "hit_glass"] = hit("hit_glass", "#B8F0D8FF", "#6FD0A000", 22, (2, 5), (0.06, 0.12), 0.8,
+                                 gravity=2.0)
+    out[ito + "hit_heavy"] = hit("hit_heavy", "#FFC060FF", "#FF602000", 26, (4, 7), (0.1, 0.18), 1.4, node(
+        "dust", [system(loop=False, startLifetime=0.4, startLifetimeMax=0.6, startSpeed=1.5, startSpeedMax=2.5,
+                        startSize=0.4, startSizeMax=0.6, startColor="#D8D0C0A0", fade="#D8D0C000", rateOverTime=0,
+                        bursts=[[0, 10]], shape="Circle", radius=0.2, sizeOverLifetime=[0.6, 1.8],
+                        material=ALPHA)], rotation=[-90, 0, 0]))
+    out[ito + "hit_slash"] = hit("hit_slash", "#FFD0D0FF", "#FF203000", 24, (1.5, 3), (0.07, 0.12), 0.7, node(
+        "streak", [system(loop=False, simulationSpace="Local", startLifetime=0.15, startLifetimeMax=0.2,
+                          startSpeed=0, startSpeedMax=0.1, startSize=0.12, startSizeMax=0.16,
+                          startColor="#FFFFFFFF", fade="#FF406000", rateOverTime=0, bursts=[[0, 16]], shape="Box",
+                          boxSize=[0.9, 0.05, 0.05])], rotation=[0, 0, 35]), gravity=0.3)
+    out[ito + "hit_bullet"] = hit("hit_bullet", "#FFE8A0FF", "#FF802000", 10, (2, 4), (0.05, 0.08), 0.5, node(
+        "puff", [system(loop=False, startLifetime=0.3, startLifetimeMax=0.5, startSpeed=0.3, startSpeedMax=0.8,
+                        startSize=0.25, startSizeMax=0.35, startColor="#C8C8C890", fade="#C8C8C800",
+                        rateOverTime=0, bursts=[[0, 4]], shape="Sphere", radius=0.05, material=ALPHA)]))
+    out[ito + "hit_explosion"] = node("hit_explosion", [system(
+        loop=False, startLifetime=0.35, startLifetimeMax=0.6, startSpeed=2.0, startSpeedMax=4.0,
+        startSize=0.6, startSizeMax=1.0, startColor="#FF9A3AFF", fade="#FF3A0A00", rateOverTime=0,
+        bursts=[[0, 18]], shape="Sphere", radius=0.3, sizeOverLifetime=[1.0, 0.4])], [
+        fireball[0],
+        node("smoke", [system(
+            loop=False, startDelay=0.05, startLifetime=0.5, startLifetimeMax=0.8, startSpeed=0.8,
+            startSpeedMax=1.6, startSize=0.6, startSizeMax=0.9, startColor="#3A3434B0", fade="#5A545400",
+            rateOverTime=0, bursts=[[0, 8]], shape="Sphere", radius=0.3, gravityModifier=-0.2,
+            sizeOverLifetime=[0.8, 1.8], material=ALPHA)])])
 
     # The rocket's warhead in flight: fire at the nozzle and a smoke line.
     out[ito + "trail"] = node("trail", [system(

@@ -4,8 +4,6 @@
 - the road segment prefabs of every theme (assets/MapSegments/<theme>/road_<piece>.prefab):
   the piece's model recoloured by the theme, a box collider named "road" on the
   road layer and the kerbs on the boundary layer, and a MapBlockBox;
-- the map element prefabs (assets/Entities/MapElement/<Folder>/<name>.prefab),
-  each carrying its map unit kind and a collider on its layer;
 - the theme skyboxes (assets/Skybox/sky_<theme>.mat.json);
 - the three curve textures (assets/CurvedMaps/curve_*.png) and the default
   shadow map (assets/DefaultShadowMap.png).
@@ -33,22 +31,6 @@ THEMES = {
     "canyon": ["#6A4030", "#F0E0C0", "#F0F0F0", "#C06A40", "#A04A2A", "#D08A50", "#5A8CD0", "#F0C8A0", "#C06A40"],
     "volcano": ["#2A2A2E", "#FF8020", "#FF4010", "#3A2A28", "#1E1A1C", "#FF5A1E", "#2A0E0E", "#A0401E", "#3A2A28"],
 }
-# folder, name, map unit kind, model, layer, collider size, collider centre, trigger
-ELEMENTS = [
-    ("Treasure", "gem", "MapUnitGem", "Gem", 12, [1.0, 1.0, 1.0], [0, 0, 0], True),
-    ("Obstacle", "barrier", "MapUnitObstacle", "Barrier", 17, [2.4, 1.0, 0.4], [0, 0.5, 0], False),
-    ("Obstacle", "cone", "MapUnitObstacle", "Cone", 17, [0.6, 0.8, 0.6], [0, 0.4, 0], False),
-    ("Accelerator", "accelerator02", "MapUnitAccelerator", "Ribbon", 13, [2.0, 0.1, 6.0], [0, 0.02, 0], False),
-    ("Accelerator", "accelerator03", "MapUnitAccelerator", "Ribbon", 13, [2.0, 0.1, 6.0], [0, 0.02, 0], False),
-    ("Accelerator", "jump01", "MapUnitJumpPlatform", "JumpRamp", 13, [3.0, 1.4, 3.6], [0, 0.7, 0], False),
-    ("Terminal", "terminal", "MapUnitTerminal", "Terminal", 0, [16.0, 7.0, 1.0], [0, 3.5, 0], True),
-    ("Vehicle", "car", "MapUnitVehicle", "Car", 15, [1.8, 1.6, 4.0], [0, 0.8, 0], False),
-    ("Walker", "walker", "MapUnitWalker", "Walker", 14, [0.6, 2.0, 0.6], [0, 1.0, 0], True),
-    ("SlowZone", "mud", "MapUnitSlowZone", "Mud", 19, [4.0, 0.1, 6.0], [0, 0.02, 0], False),
-    ("AirBlock", "airblock", "MapUnitAirBlock", "AirBlock", 18, [1.0, 1.0, 1.0], [0, 0, 0], True),
-    ("Cliff", "cliff", "MapUnitCliff", "Cliff", 0, [3.0, 3.0, 6.0], [0, 1.0, 0], True),
-    ("DeathZone", "deathzone", "MapUnitDeathZone", "Pit", 0, [3.0, 1.0, 6.0], [0, -0.5, 0], False),
-]
 CURVES = {  # (sideways waves, vertical waves, strength) over the track
     "curve_gentle": (1.0, 0.5, 0.08),
     "curve_hills": (0.5, 2.0, 0.15),
@@ -56,8 +38,14 @@ CURVES = {  # (sideways waves, vertical waves, strength) over the track
 }
 
 
-def material(color):
-    return {"shader": "Default", "color": color + "FF"}
+STAMPED_PARTS = {"Road", "Ground"}  # the surfaces that show tyre tracks where a theme stamps them
+
+
+def material(color, stamped=False):
+    m = {"shader": "Default", "color": color + "FF"}
+    if stamped:
+        m["keywords"] = ["_STAMP"]
+    return m
 
 
 def write_json(path, data):
@@ -75,7 +63,7 @@ def segment_prefab(theme, piece):
         "components": [{"type": "MapBlockBox", "width": width, "height": 3.0, "length": 40.0}],
         "children": [
             {"name": "model", "prefab": f"Models/Track/{model}",
-             "overrides": [{"path": part, "type": "MeshRenderer", "material": material(c)}
+             "overrides": [{"path": part, "type": "MeshRenderer", "material": material(c, part in STAMPED_PARTS)}
                            for part, c in zip(ROAD_PARTS, colors[:6])]},
             {"name": "road", "layer": LAYER_ROAD, "transform": {"position": [0, -0.1, 20]},
              "components": [{"type": "BoxCollider", "size": [width + 1, 0.2, 40]}]},
@@ -84,15 +72,6 @@ def segment_prefab(theme, piece):
             {"name": "kerbRight", "layer": LAYER_BOUNDARY, "transform": {"position": [half + 0.25, 0.75, 20]},
              "components": [{"type": "BoxCollider", "size": [0.5, 1.5, 40]}]},
         ],
-    }
-
-
-def element_prefab(name, kind, model, layer, size, center, trigger):
-    return {
-        "name": name, "layer": layer,
-        "components": [{"type": kind},
-                       {"type": "BoxCollider", "size": size, "center": center, "isTrigger": trigger}],
-        "children": [{"name": "model", "layer": layer, "prefab": f"Models/Elements/{model}"}],
     }
 
 
@@ -130,9 +109,7 @@ def main(argv):
         write_json(os.path.join(root, "Skybox", f"sky_{theme}.mat.json"),
                    {"shader": "Default", "color": "#FFFFFFFF",
                     "colors": {"_SkyColor": top + "FF", "_HorizonColor": horizon + "FF", "_GroundColor": ground + "FF"}})
-    for folder, name, kind, model, layer, size, center, trigger in ELEMENTS:
-        write_json(os.path.join(root, "Entities", "MapElement", folder, f"{name}.prefab"),
-                   element_prefab(name, kind, model, layer, size, center, trigger))
+    # The map element prefabs are written by tools/unitgen/make_unit_assets.py.
     for name, (side, up, strength) in CURVES.items():
         png(os.path.join(root, "CurvedMaps", f"{name}.png"), 2, 64, curve_rows(side, up, strength))
     png(os.path.join(root, "DefaultShadowMap.png"), 4, 4, [[(255, 255, 255, 255)] * 4] * 4)

@@ -1,12 +1,15 @@
-"""A jump platform: a short yellow ramp."""
+"""A jump platform: a yellow ramp rising 1.4 m over 3.6 m, its deck striped dark."""
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 import trackkit  # noqa: E402
+import modelkit as mk  # noqa: E402
 
-trackkit.element("JumpRamp", [
-    ((0, 0.3, -1.0), (3.0, 0.6, 2.0), "gold"),
-    ((0, 0.7, 0.8), (3.0, 1.4, 1.6), "gold"),
-    ((0, 1.42, 0.8), (3.0, 0.05, 1.6), "dark"),
-])
+mk.reset_scene()
+parts = trackkit.Parts()
+trackkit.wedge(parts, -1.5, 1.5, -1.8, 1.8, 1.4, "gold")
+trackkit.box(parts, (-1.45, 0.7, 1.75), (0.1, 1.4, 0.1), "dark")
+trackkit.box(parts, (1.45, 0.7, 1.75), (0.1, 1.4, 0.1), "dark")
+parts.build({"gold": "JumpRampDeck", "dark": "JumpRampPosts"})
+mk.export(mk.output_path())

@@ -1,4 +1,5 @@
-"""A speed ribbon: a flat glowing strip with arrows."""
+"""A speed ribbon: a flat glowing strip with a rim; its running arrows are an
+animated texture on a quad in its prefab."""
 import os
 import sys
 
@@ -7,7 +8,6 @@ import trackkit  # noqa: E402
 
 trackkit.element("Ribbon", [
     ((0, 0.02, 0), (2.0, 0.04, 6.0), "cyan"),
-    ((0, 0.05, -1.5), (1.2, 0.02, 0.4), "white"),
-    ((0, 0.05, 0.5), (1.2, 0.02, 0.4), "white"),
-    ((0, 0.05, 2.5), (1.2, 0.02, 0.4), "white"),
+    ((-0.95, 0.03, 0), (0.1, 0.05, 6.0), "blue"),
+    ((0.95, 0.03, 0), (0.1, 0.05, 6.0), "blue"),
 ])

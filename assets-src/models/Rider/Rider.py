@@ -1,12 +1,13 @@
 """The rider: a chunky helmeted biker seated in riding pose, its origin on the
-seat under the pelvis, hands on the grips 0.58 ahead and 0.44 up, feet on the
+seat under the pelvis, leaning to grips 0.71 ahead and 0.19 up, feet on the
 pegs. One skinned mesh in nine colourings as direct children: "SkinMesh" (the
 player's) and "SkinMesh01" to "SkinMesh08" (opponents), all hidden until the
 game shows one. Bones "Bip001 ..." with the mount points "Hat", "weaponL",
 "weaponR", "weaponGunL", "weaponGunR" and "weaponRocket", all pointing up in
 the rest pose so that what hangs on them keeps its own axes.
 
-Clips: drive (idle breath), drive_lean_L / drive_lean_R, hurt / hurt_M, and
+Clips: drive (idle breath), drive_lean_L / drive_lean_R (and the same for
+the kart, horse and slide seats: drive_kart, drive_kart_lean_L ...), hurt / hurt_M, and
 per attack a left-handed clip with its mirror (_M): kick, swing, swing_back,
 smash, smash_back, stab, stab_back, shoot_1h, shoot_2h; rocket_attack_start
 and rocket_attack. Also writes the opponents' palettes to
@@ -17,6 +18,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 import modelkit as mk  # noqa: E402
 import riderkit as rk  # noqa: E402
+from mathutils import Quaternion  # noqa: E402
 from riderkit import Aim, rot  # noqa: E402
 
 mk.reset_scene(fps=30)
@@ -27,20 +29,20 @@ ASSETS = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(OUT))))
 B = "Bip001 "
 BONES = [
     (B + "Pelvis", None, (0, 0.02, 0.10), (0, 0.02, 0.28)),
-    (B + "Spine", B + "Pelvis", (0, 0.02, 0.28), (0, -0.10, 0.62)),
-    (B + "Neck", B + "Spine", (0, -0.10, 0.62), (0, -0.13, 0.70)),
-    (B + "Head", B + "Neck", (0, -0.13, 0.70), (0, -0.15, 1.00)),
-    ("Hat", B + "Head", (0, -0.15, 1.00), (0, -0.15, 1.10)),
-    ("weaponRocket", B + "Spine", (-0.22, 0.10, 0.66), (-0.22, 0.10, 0.76)),
+    (B + "Spine", B + "Pelvis", (0, 0.02, 0.28), (0, -0.16, 0.60)),
+    (B + "Neck", B + "Spine", (0, -0.16, 0.60), (0, -0.20, 0.68)),
+    (B + "Head", B + "Neck", (0, -0.20, 0.68), (0, -0.22, 0.98)),
+    ("Hat", B + "Head", (0, -0.22, 0.98), (0, -0.22, 1.08)),
+    ("weaponRocket", B + "Spine", (-0.22, 0.04, 0.64), (-0.22, 0.04, 0.74)),
 ]
 for side, sx in (("L", 1), ("R", -1)):
     s = " " + side + " "
     BONES += [
-        (B + side + " UpperArm", B + "Spine", (0.22 * sx, -0.06, 0.58), (0.28 * sx, -0.28, 0.44)),
-        (B + side + " Forearm", B + side + " UpperArm", (0.28 * sx, -0.28, 0.44), (0.25 * sx, -0.52, 0.44)),
-        (B + side + " Hand", B + side + " Forearm", (0.25 * sx, -0.52, 0.44), (0.25 * sx, -0.64, 0.44)),
-        ("weapon" + side, B + side + " Hand", (0.25 * sx, -0.58, 0.44), (0.25 * sx, -0.58, 0.54)),
-        ("weaponGun" + side, B + side + " Hand", (0.25 * sx, -0.57, 0.47), (0.25 * sx, -0.57, 0.57)),
+        (B + side + " UpperArm", B + "Spine", (0.22 * sx, -0.13, 0.55), (0.30 * sx, -0.40, 0.36)),
+        (B + side + " Forearm", B + side + " UpperArm", (0.30 * sx, -0.40, 0.36), (0.27 * sx, -0.66, 0.20)),
+        (B + side + " Hand", B + side + " Forearm", (0.27 * sx, -0.66, 0.20), (0.27 * sx, -0.77, 0.17)),
+        ("weapon" + side, B + side + " Hand", (0.27 * sx, -0.71, 0.19), (0.27 * sx, -0.71, 0.29)),
+        ("weaponGun" + side, B + side + " Hand", (0.27 * sx, -0.70, 0.22), (0.27 * sx, -0.70, 0.32)),
         (B + side + " Thigh", B + "Pelvis", (0.12 * sx, 0.0, 0.10), (0.17 * sx, -0.40, 0.16)),
         (B + side + " Calf", B + side + " Thigh", (0.17 * sx, -0.40, 0.16), (0.18 * sx, -0.46, -0.26)),
         (B + side + " Foot", B + side + " Calf", (0.18 * sx, -0.46, -0.26), (0.18 * sx, -0.62, -0.30)),
@@ -110,14 +112,19 @@ b.seg(POS[B + "Neck"][0], POS[B + "Neck"][1], 0.22, 0.20, "jacket", B + "Neck", 
 # Head: big and round-ish, hair at the back, eyes and a nose in front.
 hd = POS[B + "Head"]
 b.seg(hd[0], hd[1], 0.32, 0.32, "skin", B + "Head", grow=(-0.02, 0.0))
-b.abox((0, -0.14, 0.99), (0.34, 0.34, 0.06), "hair", B + "Head")
-b.abox((0, -0.29, 0.955), (0.34, 0.05, 0.06), "hair", B + "Head")  # fringe
-b.abox((0, 0.02, 0.87), (0.34, 0.05, 0.24), "hair", B + "Head")
+def face(x, y, z):
+    """A point on the head, given for a head whose bone runs from (0, -0.13, 0.70)."""
+    return (x, y - 0.07, z - 0.02)
+
+
+b.abox(face(0, -0.14, 0.99), (0.34, 0.34, 0.06), "hair", B + "Head")
+b.abox(face(0, -0.29, 0.955), (0.34, 0.05, 0.06), "hair", B + "Head")  # fringe
+b.abox(face(0, -0.005, 0.87), (0.33, 0.04, 0.24), "hair", B + "Head")
 for ex in (0.07, -0.07):
-    b.abox((ex, -0.305, 0.86), (0.05, 0.02, 0.07), "dark", B + "Head")
-    b.abox((ex * 1.9, -0.15, 0.82), (0.06, 0.08, 0.08), "skin", B + "Head")  # ears
-b.abox((0, -0.32, 0.80), (0.06, 0.05, 0.06), "skin", B + "Head")
-b.abox((0, -0.30, 0.74), (0.10, 0.02, 0.025), "dark", B + "Head")  # grin
+    b.abox(face(ex, -0.305, 0.86), (0.05, 0.02, 0.07), "dark", B + "Head")
+    b.abox(face(ex * 1.9, -0.15, 0.82), (0.06, 0.08, 0.08), "skin", B + "Head")  # ears
+b.abox(face(0, -0.32, 0.80), (0.06, 0.05, 0.06), "skin", B + "Head")
+b.abox(face(0, -0.30, 0.74), (0.10, 0.02, 0.025), "dark", B + "Head")  # grin
 for side, sx in (("L", 1), ("R", -1)):
     ua, fa, ha = POS[B + side + " UpperArm"], POS[B + side + " Forearm"], POS[B + side + " Hand"]
     b.seg(ua[0], ua[1], 0.15, 0.15, "jacket", B + side + " UpperArm", grow=(0.05, 0.03))
@@ -182,6 +189,55 @@ LEAN = pose({B + "Pelvis": rot(((0, 1, 0), 6)), B + "Spine": rot(((0, 1, 0), 16)
              B + "L Thigh": rot(((0, 1, 0), 6), ((0, 0, 1), 28))})
 for name, mirrored in (("drive_lean_L", False), ("drive_lean_R", True)):
     rk.clip(rig, name, [(0, LEAN), (30, LEAN)], mirrored=mirrored)
+
+# Seats of the other vehicle kinds: a kart's wheel, a horse's reins, the
+# rims of a wheelchair (or a ride-on duck's handles). Each gets a drive clip
+# and its two leans; attacks and hurts start from the bike pose.
+
+
+def compose(*specs):
+    out = {}
+    for spec in specs:
+        for bone, value in spec.items():
+            old = out.get(bone)
+            if isinstance(old, Quaternion) and isinstance(value, Quaternion):
+                out[bone] = value @ old
+            elif old is None or not isinstance(value, Quaternion):
+                out[bone] = value
+    return out
+
+
+def legs(thigh, calf):
+    d = {}
+    for side, sx in (("L", 1), ("R", -1)):
+        d[B + side + " Thigh"] = Aim((thigh[0] * sx, thigh[1], thigh[2]))
+        d[B + side + " Calf"] = Aim((calf[0] * sx, calf[1], calf[2]))
+    return d
+
+
+def arms(upper, fore):
+    d = {}
+    for side, sx in (("L", 1), ("R", -1)):
+        d.update(arm(side, (upper[0] * sx, upper[1], upper[2]), (fore[0] * sx, fore[1], fore[2])))
+    return d
+
+
+KINDS = {
+    "kart": pose({B + "Spine": rot(((1, 0, 0), -22))}, arms((0.1, -0.45, -0.75), (-0.35, -0.9, 0.15)),
+                 legs((0.12, -1.0, 0.12), (0.05, -1.0, -0.25))),
+    "horse": pose({B + "Spine": rot(((1, 0, 0), -14))}, arms((0.05, -0.35, -0.9), (-0.25, -0.95, -0.05)),
+                  legs((0.45, -0.35, -0.75), (0.15, 0.05, -1.0))),
+    "slide": pose({B + "Spine": rot(((1, 0, 0), -26))}, arms((0.3, -0.05, -1.0), (0.15, -0.45, -0.85)),
+                  legs((0.08, -1.0, 0.02), (0.03, -0.2, -1.0))),
+}
+BOB = {B + "Spine": rot(((1, 0, 0), 5)), B + "Head": rot(((1, 0, 0), -5))}
+for kind, base in KINDS.items():
+    frames = [(0, base), (8, compose(base, BOB)), (15, base)] if kind == "horse" else \
+             [(0, base), (15, compose(base, {B + "Spine": rot(((1, 0, 0), 3))})), (30, base)]
+    rk.clip(rig, "drive_" + kind, frames)
+    leaned = compose(base, LEAN)
+    rk.clip(rig, "drive_%s_lean_L" % kind, [(0, leaned), (30, leaned)])
+    rk.clip(rig, "drive_%s_lean_R" % kind, [(0, leaned), (30, leaned)], mirrored=True)
 
 # Hit from the rider's left: thrown to the right and back, arms up.
 HURT = [

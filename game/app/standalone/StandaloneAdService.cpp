@@ -1,11 +1,26 @@
 #include "app/standalone/StandaloneAdService.h"
 
+#include "app/standalone/StandaloneAdClient.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "services/SDKController.h"
 
 namespace {
 const char* TrueFalse(bool b) { return b ? "True" : "False"; }
 bool AdsRemoved() { return TovuApplication::AdsDisabledInStore(); }
+const std::string& Placement() { return SDKController::mPlacementId_rewardvideo_all(); }
+
+// Through the installed ad stand-in (the simulated full-screen ad) when
+// there is one; otherwise the interstitial completes at once.
+void PlayInterstitial(const TovuApplication::Completed& completed) {
+    if (StandaloneAdClient::ShowInterstitial(Placement(), completed)) return;
+    if (completed) completed();
+}
+
+bool InterstitialReady() {
+    return StandaloneAdClient::IsInterstitialReady(Placement()) ||
+           (!StandaloneAdClient::Installed() && engine::Random::Range(0, 2) == 0);
+}
 }  // namespace
 
 bool StandaloneAdService::AvailableAtRandom() { return engine::Random::Range(0, 2) == 0; }
@@ -23,20 +38,20 @@ void StandaloneAdService::HideBanner() { engine::Debug::Log("HideBanner"); }
 bool StandaloneAdService::IsBannerVisible() { return !AdsRemoved(); }
 
 void StandaloneAdService::ShowInterstitialAd(const TovuApplication::Completed& completed) {
-    if (completed) completed();
     engine::Debug::Log("ShowInterstitialAd");
+    PlayInterstitial(completed);
 }
 
 void StandaloneAdService::ShowInterstitialAdForTag(const std::string& tag,
                                                    const TovuApplication::Completed& completed) {
-    if (completed) completed();
     engine::Debug::Log("ShowInterstitialAd:" + tag);
+    PlayInterstitial(completed);
 }
 
-bool StandaloneAdService::IsInterstitialAdAvailable() { return !AdsRemoved() && AvailableAtRandom(); }
+bool StandaloneAdService::IsInterstitialAdAvailable() { return !AdsRemoved() && InterstitialReady(); }
 
 bool StandaloneAdService::IsInterstitialAdAvailableForTag(const std::string&) {
-    return !AdsRemoved() && AvailableAtRandom();
+    return !AdsRemoved() && InterstitialReady();
 }
 
 void StandaloneAdService::ShowIncentivizedAd(const TovuApplication::RewardCompleted& completed,

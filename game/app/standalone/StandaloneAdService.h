@@ -1,9 +1,11 @@
 #pragma once
 #include "base/AdService.h"
 
-// Ads without an ad network: available half of the time (a fresh draw on
-// every call), rewarded ads always reward at once, interstitials complete at
-// once; ad removal hides the banner, interstitials and native ads.
+// Ads without an ad network: interstitials play through the installed ad
+// stand-in (StandaloneAdClient) when ready, or, with none installed, are
+// available half of the time and complete at once; rewarded ads asked for
+// here reward at once; ad removal hides the banner, interstitials and
+// native ads.
 class StandaloneAdService : public AdService {
 public:
     void ManuallyInitializeAds(TovuApplication::AdsType adsType) override;

@@ -88,6 +88,41 @@ TEST_F(RigidbodyTest, ContinuousDetectionStopsAFastSmallBodyAtAThinWall) {
     }
 }
 
+TEST_F(RigidbodyTest, ContinuousDetectionLetsAFastBodySlideAlongTheGround) {
+    // Its swept sphere starts touching the ground it rides on; only what the
+    // motion runs into may stop it.
+    StaticBox("Ground", {0, -0.5f, 50}, {10, 1, 200});
+    GameObject* wall = StaticBox("Wall", {0, 1, 40}, {4, 4, 0.05f});
+    Rigidbody* sled = DynamicBox("Sled", {0, 0.2f, 0}, {0.5f, 0.4f, 1.6f});
+    sled->SetCollisionDetectionMode(CollisionDetectionMode::ContinuousDynamic);
+    sled->SetCenterOfMass({0, -0.2f, 0});  // at its bottom, on the ground
+    sled->SetFreezeRotation(true);
+    sled->SetVelocity({0, 0, 30});  // 0.6 m per step
+    for (int i = 0; i < 50; ++i) {
+        sled->SetVelocity({0, sled->velocity().y, 30});
+        world().Step(0.02f);
+    }
+    EXPECT_GT(sled->transform()->position().z, 20.0f) << "slides on";
+    EXPECT_LT(sled->transform()->position().z, 40.0f) << "and still stops at the thin wall";
+    Object::DestroyImmediate(wall);
+}
+
+TEST_F(RigidbodyTest, ContinuousDetectionSweepsThroughTheShapesNotTheirCentreOfMass) {
+    // A low step on the ground that the body's box rides over: only a sweep
+    // at the centre of mass (at the box's bottom) would catch on it.
+    StaticBox("Ground", {0, -0.5f, 50}, {10, 1, 200});
+    StaticBox("Step", {0, 0.02f, 10}, {4, 0.04f, 2});
+    Rigidbody* sled = DynamicBox("Sled", {0, 0.6f, 0}, {0.5f, 0.8f, 1.6f});
+    sled->SetCollisionDetectionMode(CollisionDetectionMode::ContinuousDynamic);
+    sled->SetCenterOfMass({0, -0.6f, 0});
+    sled->SetFreezeRotation(true);
+    for (int i = 0; i < 50; ++i) {
+        sled->SetVelocity({0, sled->velocity().y, 30});
+        world().Step(0.02f);
+    }
+    EXPECT_GT(sled->transform()->position().z, 20.0f);
+}
+
 namespace {
 std::vector<Vector3> RunStack() {
     Engine e{EngineOptions{0.02f}};

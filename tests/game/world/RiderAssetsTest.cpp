@@ -32,6 +32,7 @@
 #include "engine/scene/Resources.h"
 #include "engine/ui/Texture2D.h"
 #include "game/world/WorldFixture.h"
+#include "world/Driver.h"
 
 namespace {
 
@@ -346,6 +347,51 @@ TEST_F(RiderAssetsTest, EveryHatWeaponSuitAndTheCrownOfTheTablesLoads) {
     engine::Ref<GameObject> crown = engine::PrefabLibrary::Load("Entities/Information/crown");
     ASSERT_TRUE(crown);
     EXPECT_NE(crown->GetComponentInChildren<engine::MeshRenderer>(true), nullptr);
+}
+
+TEST_F(RiderAssetsTest, TheRiderCodeDressesAndArmsTheShippedRider) {
+    GameObject* seat = GameObject::Create("chassis");
+    Driver* driver = Driver::Create(seat->transform(), "SkinMesh04", Vector3(0, 0.8f, -0.3f));
+    ASSERT_NE(driver, nullptr);
+    GameObject* rider = driver->gameObject();
+    for (Transform* child : rider->transform()->children()) {
+        const std::string& name = child->gameObject()->name;
+        if (name.rfind("SkinMesh", 0) == 0) {
+            EXPECT_EQ(child->gameObject()->activeSelf(), name == "SkinMesh04") << name;
+        }
+    }
+    ASSERT_TRUE(driver->crown);
+    EXPECT_FALSE(driver->crown->enabled());
+    EXPECT_TRUE(driver->crown->transform()->IsChildOf(driver->hatMountPoint.get()));
+    ASSERT_TRUE(driver->hatMountPoint && driver->mBip001Spine);
+    EXPECT_NE(driver->rockectMountPoint(), nullptr);
+    for (const auto& weapon : WeaponTemplate::Dic()) {
+        SCOPED_TRACE("weapon " + weapon->key);
+        driver->SetWeapon(weapon, 1);
+        if (weapon->prefabPath.empty()) {
+            EXPECT_FALSE(driver->mWeaponObject);
+            continue;
+        }
+        ASSERT_TRUE(driver->mWeaponObject);
+        EXPECT_TRUE(driver->mWeaponObject->transform()->IsChildOf(driver->mLeftWeaponMountPoint.get()));
+        if (weapon->type == WeaponType::stick) {
+            EXPECT_TRUE(driver->mWeaponTrail);
+        } else {
+            EXPECT_TRUE(driver->mWeaponFireEffectObject);
+            EXPECT_TRUE(driver->mFireSaoShe);
+        }
+    }
+    for (const auto& hat : HatTemplate::Dic()) {
+        driver->SetHat(hat);
+        ASSERT_TRUE(driver->mHat) << hat->key;
+        EXPECT_TRUE(driver->mHat->transform()->IsChildOf(driver->hatMountPoint.get()));
+    }
+    for (const auto& suit : SuitTemplate::Dic()) {
+        driver->SetSuit(suit);
+        auto* smr = driver->skinMesh()->GetComponent<engine::SkinnedMeshRenderer>();
+        ASSERT_TRUE(smr && smr->sharedMaterial());
+        EXPECT_TRUE(smr->sharedMaterial()->mainTexture) << suit->key;
+    }
 }
 
 }  // namespace

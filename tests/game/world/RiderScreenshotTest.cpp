@@ -3,6 +3,7 @@
 // a sword and one aiming a rifle. Writes $MOTO_SCREENSHOT_DIR (or the
 // temporary folder)/rider_poses.png.
 #include <cstdlib>
+#include <cmath>
 #include <filesystem>
 
 #include "engine/animation/Animator.h"
@@ -123,6 +124,46 @@ TEST_F(RiderScreenshotTest, DrivePoseSwingAndAim) {
     pixels_ = device_->ReadPixels();
     EXPECT_TRUE(engine::WritePng((folder / "rider_poses.png").string(), kWidth, kHeight, pixels_));
     EXPECT_GT(Count(0, kWidth / 3, [](int r, int g, int b) { return b > r + 60 && b > g + 30; }), 800);
+}
+
+// Every hat on a head and a weapon in each hand, from the front.
+TEST_F(RiderScreenshotTest, EveryHatAndWeaponOnTheRider) {
+    auto* cam = GameObject::Create("Main Camera");
+    cam->tag = "MainCamera";
+    auto* camera = cam->AddComponent<engine::Camera>();
+    camera->clearFlags = engine::CameraClearFlags::SolidColor;
+    camera->backgroundColor = engine::Color(0.85f, 0.88f, 0.92f, 1.0f);
+    camera->fieldOfView = 40;
+    cam->transform()->SetPosition({0.0f, 1.6f, 9.0f});
+    cam->transform()->LookAt(Vector3(0.0f, 0.5f, 0.0f));
+    auto* sun = GameObject::Create("Sun");
+    sun->transform()->SetEulerAngles({45, 160, 0});
+    sun->AddComponent<engine::Light>()->type = engine::LightType::Directional;
+    const char* hats[] = {"helmet_player", "helmet_red", "helmet_skull", "cap_black", "helmet_horn", "bandana"};
+    const char* sticks[] = {"bottle", "wolfclub", "claw", "ham", "golf", "bigknife"};
+    const char* others[] = {"sawhammer", "blueeagle", "rifle", "rust", "cannon", ""};
+    for (int i = 0; i < 6; ++i) {
+        const float x = (i % 3 - 1) * 1.15f;
+        const float y = i < 3 ? 1.7f : 0.0f;
+        GameObject* rider = Pose(x, i == 0 ? "SkinMesh" : "SkinMesh0" + std::to_string(i + 1),
+                                 std::string("Entities/Hats/") + hats[i], std::string("Weapons/") + sticks[i], "weaponL",
+                                 "drive", 0.1f, false);
+        rider->transform()->SetPosition({x, y, 0});
+        if (*others[i]) {
+            const bool gun = i >= 1;
+            engine::Instantiate(engine::PrefabLibrary::Load(std::string("Weapons/") + others[i]).get(),
+                                Descendant(rider->transform(), gun ? "weaponGunR" : "weaponR"), false);
+        }
+    }
+    engine_->Step();
+    device_->Render();
+    pixels_ = device_->ReadPixels();
+    const char* dir = std::getenv("MOTO_SCREENSHOT_DIR");
+    const std::filesystem::path folder(dir ? dir : std::filesystem::temp_directory_path().string());
+    EXPECT_TRUE(engine::WritePng((folder / "rider_hats_weapons.png").string(), kWidth, kHeight, pixels_));
+    // Six riders: plenty of the picture is not background.
+    EXPECT_GT(Count(0, kWidth, [](int r, int g, int b) { return std::abs(r - 217) + std::abs(g - 224) + std::abs(b - 235) > 40; }),
+              kWidth * kHeight / 8);
 }
 
 }  // namespace

@@ -1,13 +1,15 @@
 // Every effect the shipped data or the race names is found by the loader that
 // spawns it and is a particle effect (or, for skid marks, a line): the sprint
 // flames of each vehicle row, its wheel trail and skid mark, each theme's tire
-// dust, and the fixed effects of combat, shields and pickups.
+// dust, each weapon's hit, and the fixed effects of combat, shields and pickups.
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "data/config/ConfigManager.h"
 #include "data/config/MotorcycleTemplate.h"
 #include "data/config/ThemeTemplate.h"
+#include "data/config/WeaponTemplate.h"
 #include "data/state/GameManager.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -108,6 +110,25 @@ TEST_F(ShippedEffectsTest, EveryThemesTireEffectResolves) {
     for (const auto& theme : themes) {
         SCOPED_TRACE("ThemeTemplate " + theme->key);
         EXPECT_TRUE(SpawnsIto(theme->defaultTireEffect));
+    }
+    engine_->Step();
+}
+
+TEST_F(ShippedEffectsTest, EveryWeaponsHitEffectResolvesAndEndsBeforeItIsRemoved) {
+    const auto& weapons = WeaponTemplate::Lis();
+    ASSERT_FALSE(weapons.empty());
+    for (const auto& w : weapons) {
+        SCOPED_TRACE("WeaponTemplate " + w->key);
+        ASSERT_FALSE(w->hitEffect.empty());
+        EXPECT_TRUE(SpawnsIto(w->hitEffect));
+        // A hit spawns its effect for one second: every particle is gone by then.
+        engine::Transform* t = GameManager::PlayITOEffect(w->hitEffect, parent_, 1.0f);
+        ASSERT_TRUE(t);
+        for (auto* ps : t->GetComponentsInChildren<engine::ParticleSystem>(true)) {
+            EXPECT_FALSE(ps->main.loop) << ps->gameObject()->name;
+            EXPECT_LT(ps->main.startDelay + std::max(ps->main.startLifetime, ps->main.startLifetimeMax), 1.0f)
+                << ps->gameObject()->name;
+        }
     }
     engine_->Step();
 }

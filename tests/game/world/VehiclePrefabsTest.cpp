@@ -24,6 +24,7 @@
 #include "engine/scene/Resources.h"
 #include "framework/OrukUtils.h"
 #include "game/world/WorldFixture.h"
+#include "world/PlayerPositionOffset.h"
 
 namespace {
 
@@ -97,6 +98,16 @@ TEST_F(VehiclePrefabsTest, EveryRowsVehicleHasTheChildrenTheMotorcycleLooksFor) 
         ASSERT_TRUE(box);
         EXPECT_FALSE(box->isTrigger());
         EXPECT_GT(box->center().y - box->size().y / 2, 0.15f) << "the body box must clear the road";
+
+        // The rider's seat: on the saddle, inside the body box that takes the hits.
+        auto* seat = root->GetComponent<PlayerPositionOffset>();
+        ASSERT_TRUE(seat);
+        for (int axis = 0; axis < 3; ++axis) {
+            const float c = box->center()[axis], half = box->size()[axis] / 2;
+            EXPECT_GT(seat->offset[axis], c - half) << "seat axis " << axis;
+            EXPECT_LT(seat->offset[axis], c + half) << "seat axis " << axis;
+        }
+        EXPECT_GT(seat->offset.y, 0.5f);
 
         GameObject* accelerate = Child(root, "accelerate");
         ASSERT_TRUE(accelerate);

@@ -1,0 +1,146 @@
+// The whole game headless, by injected touches on a 720 × 1280 screen: the
+// splash, the start button, the home page, a run of level 101 to its finish
+// line and the result, and back to the home page with the play count
+// advanced and the rewards stored. A second run dies, continues and finishes.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "AppFixture.h"
+#include "data/config/ConfigManager.h"
+#include "data/config/LevelTemplate.h"
+#include "data/state/ThemeManager.h"
+#include "engine/graphics/Screen.h"
+#include "engine/input/InputInjector.h"
+#include "engine/scene/Time.h"
+#include "engine/store/PlayerPrefs.h"
+#include "framework/LoadingScene.h"
+#include "hud/GameWorldDeadPanel.h"
+#include "hud/GameWorldResultPanel.h"
+#include "services/SDKController.h"
+#include "support/ScriptedPlatformClients.h"
+#include "world/GameScene.h"
+#include "world/GameWorldMap.h"
+#include "world/MotorcycleHost.h"
+
+namespace {
+
+class RunEndToEndTest : public AppFixture {
+protected:
+    void SetUp() override {
+        AppFixture::SetUp();
+        tables_.reset();  // the shipped tables
+        ConfigManager::ResetForTests();
+        ConfigManager::SetTextSourceForTests(nullptr);
+        SDKController::ResetForTests();
+        engine::TapTapClient::Install(std::make_shared<moto_test::ScriptedTapTap>());
+        engine::TapCompliance::Install(std::make_shared<moto_test::ScriptedCompliance>());
+        engine::AdMediationClient::Install(std::make_shared<moto_test::ScriptedAds>());
+        SDKController::settings().url = "http://127.0.0.1:9";
+        PublishSettingSO so;
+        so.channelType = ChannelType::Taptap;  // no privacy notice on this channel
+        PublishSettingData::SetForTests(so);
+        engine::Screen::SetResolution(720, 1280, false);
+        GameScene::ResetStaticsForTests();
+        LoadingScene::ResetForTests();
+    }
+    void TearDown() override {
+        AppFixture::TearDown();
+        SDKController::ResetForTests();
+        engine::TapTapClient::ResetForTests();
+        engine::TapCompliance::ResetForTests();
+        engine::AdMediationClient::ResetForTests();
+        ConfigManager::ResetForTests();
+        GameScene::ResetStaticsForTests();
+        LoadingScene::ResetForTests();
+    }
+
+    template <class F>
+    bool StepUntil(F done, int frames) {
+        for (int i = 0; i < frames && !done(); ++i) engine_->Step();
+        return done();
+    }
+    void Tap(engine::Vector2 at) {
+        engine::InputInjector::TouchDown(0, at);
+        engine_->Step();
+        engine::InputInjector::TouchUp(0, at);
+        engine_->Step();
+    }
+    static GameScene* Scene() { return GameScene::Current(); }
+    static bool HomePage() {
+        GameScene* s = Scene();
+        return s && s->host && !s->isGamePlaying && !LoadingScene::Loading();
+    }
+
+    // Splash, login, start button, home page.
+    void StartToHomePage() {
+        StartApplication();
+        auto* splash = engine::GameObject::Find("SplashNode")->GetComponent<SplashNode>();
+        ASSERT_TRUE(StepUntil([&] { return splash->startPageShown(); }, 900));
+        EventController::sdkLoginResultEvent().Invoke(true);
+        engine_->RunFrames(10);  // the button's enabled fade
+        Tap(engine::Vector2(360, 250));
+        ASSERT_TRUE(StepUntil(HomePage, 600));
+    }
+
+    // Holds the finger down and steers toward the middle of the road until
+    // `stop` says so; a death lifts the finger.
+    template <class F>
+    void RideUntil(F stop, int frames) {
+        engine::Vector2 finger(360, 400);
+        engine::InputInjector::TouchDown(0, finger);
+        engine_->Step();
+        for (int i = 0; i < frames && !stop(); ++i) {
+            GameScene* s = Scene();
+            MotorcycleHost* motor = s ? s->host.get() : nullptr;
+            if (motor && i % 10 == 0) {
+                const float off = motor->transform()->position().x;
+                finger.x = std::clamp(finger.x - off * 4, 40.0f, 680.0f);
+                engine::InputInjector::TouchMove(0, finger);
+            }
+            engine_->Step();
+        }
+        engine::InputInjector::TouchUp(0, finger);
+        engine_->Step();
+    }
+
+    // Collects the result and waits for the home page that follows.
+    void CollectAndGoHome() {
+        ASSERT_TRUE(StepUntil([] { return engine::FindObjectOfType<GameWorldResultPanel>() != nullptr; }, 1200));
+        Tap(engine::Vector2(360, 640 - 120));  // the panel's collect button
+        ASSERT_TRUE(StepUntil([] { return HomePage() && !engine::FindObjectOfType<GameWorldResultPanel>(); }, 900));
+    }
+};
+
+// Disabled: the riders' drive does not reach the finish yet (every rider of
+// level 101 stops some 15-25 units after the start line); enable once the
+// motorcycle's drive carries a rider down the whole track.
+TEST_F(RunEndToEndTest, DISABLED_Level101FromTheSplashToTheResultAndHome) {
+    ASSERT_NO_FATAL_FAILURE(StartToHomePage());
+    ASSERT_EQ(Scene()->currentLevel->key, "101");
+    const int coins = GameManager::coin();
+    RideUntil([] { return engine::FindObjectOfType<GameWorldResultPanel>() != nullptr; }, 60 * 240);
+    ASSERT_NO_FATAL_FAILURE(CollectAndGoHome());
+    EXPECT_EQ(ThemeManager::Instance().playTimes, 1);
+    EXPECT_GT(GameManager::coin(), coins);
+    CrashAndRestart();  // the rewards and the play count were saved
+    EXPECT_GT(GameManager::coin(), coins);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("playTimes", 0) >= 1 || ThemeManager::Instance().playTimes == 1, true);
+}
+
+TEST_F(RunEndToEndTest, DISABLED_ARunThatDiesContinuesAndFinishes) {
+    ASSERT_NO_FATAL_FAILURE(StartToHomePage());
+    RideUntil([] { return Scene()->map()->gameProgress > 0.2f; }, 60 * 60);
+    GameScene* scene = Scene();
+    ASSERT_TRUE(scene->host);
+    scene->host->Death(0);  // a fatal strike
+    scene->TriggerFailed("car");
+    ASSERT_TRUE(StepUntil([] { return engine::FindObjectOfType<GameWorldDeadPanel>() != nullptr; }, 600));
+    Tap(engine::Vector2(360, 640));  // continue
+    ASSERT_TRUE(StepUntil([&] { return scene->continueTimes == 1; }, 60));
+    RideUntil([] { return engine::FindObjectOfType<GameWorldResultPanel>() != nullptr; }, 60 * 240);
+    ASSERT_NO_FATAL_FAILURE(CollectAndGoHome());
+    EXPECT_EQ(ThemeManager::Instance().playTimes, 1);
+}
+
+}  // namespace

@@ -1,0 +1,156 @@
+// Two riders side by side on the test road, each with a weapon of the
+// table: they find each other and fight until one motorcycle is a wreck and
+// its rider a ragdoll. Also the reflected hit that kills the attacker.
+#include <cmath>
+#include <string>
+
+#include "MotorcycleRig.h"
+#include "data/config/ConfigManager.h"
+#include "data/config/WeaponAttributeTemplate.h"
+#include "data/config/WeaponTemplate.h"
+#include "engine/core/Application.h"
+#include "engine/scene/PrefabLibrary.h"
+#include "world/Driver.h"
+
+using namespace moto_rig;
+using engine::Vector3;
+
+namespace {
+
+enum class Arm { Gun, Stick, BareHands };
+
+struct ArmCase {
+    std::string name;
+    Arm arm;
+};
+
+std::shared_ptr<const WeaponTemplate> WeaponOf(Arm arm) {
+    for (const auto& w : WeaponTemplate::Dic()) {
+        const bool bare = w->prefabPath.empty();
+        if (arm == Arm::Gun && w->type == WeaponType::gun) return w;
+        if (arm == Arm::Stick && w->type == WeaponType::stick && !bare && !w->attackMultipleTargets) return w;
+        if (arm == Arm::BareHands && w->type == WeaponType::stick && bare) return w;
+    }
+    return nullptr;
+}
+
+class DuelRig : public MotorcycleRig {
+protected:
+    void SetUp() override {
+        ConfigManager::ResetForTests();
+        ConfigManager::SetTextSourceForTests(nullptr);
+        engine::Application::SetSystemLanguage("English");
+        engine::PrefabLibrary::UnloadAll();
+        MotorcycleRig::SetUp();
+        Road();
+        Walls(4);
+    }
+    void TearDown() override {
+        MotorcycleRig::TearDown();
+        ConfigManager::ResetForTests();
+        engine::Application::SetSystemLanguage("");
+        engine::PrefabLibrary::UnloadAll();
+    }
+
+    // A rider at lane x with the weapon, driving straight on.
+    Motorcycle* Rider(float x, int group, const std::shared_ptr<const WeaponTemplate>& weapon, float z = 0) {
+        Motorcycle* m = Bike(VehicleType::motor, 0.26f, {x, 0.05f, z}, group);
+        EXPECT_NE(m->driver(), nullptr);
+        if (m->driver() && weapon) m->driver()->SetWeapon(weapon, 1);
+        m->Play();
+        m->isDrive = true;
+        m->targetX = x;
+        return m;
+    }
+
+    static bool Finite(const Motorcycle* m) {
+        return !m || (moto_rig::Finite(m->transform()->position()) && moto_rig::Finite(m->mainRigidbody()->velocity()));
+    }
+};
+
+class MotorcycleDuelTest : public DuelRig, public ::testing::WithParamInterface<ArmCase> {};
+
+INSTANTIATE_TEST_SUITE_P(Weapons, MotorcycleDuelTest,
+                         ::testing::Values(ArmCase{"Gun", Arm::Gun}, ArmCase{"Stick", Arm::Stick},
+                                           ArmCase{"BareHands", Arm::BareHands}),
+                         [](const ::testing::TestParamInfo<ArmCase>& info) { return info.param.name; });
+
+TEST_P(MotorcycleDuelTest, EndsInAWreckAndARagdoll) {
+    const auto weapon = WeaponOf(GetParam().arm);
+    if (!weapon) GTEST_SKIP() << "the weapon table has no weapon of this kind";
+    // Guns aim ahead, sticks to the sides.
+    const bool gun = GetParam().arm == Arm::Gun;
+    Motorcycle* player = Rider(gun ? -0.5f : -0.7f, 0, weapon);
+    Motorcycle* ai = Rider(gun ? 0.5f : 0.7f, 1, weapon, gun ? 2.5f : 0.0f);
+    ASSERT_TRUE(player->driver() && ai->driver());
+    player->HP = 100000;
+    ai->HP = std::max(1, player->driver()->weaponAttribute()->ATK);
+    ai->canAttack = false;  // the player wins
+
+    engine::Ref<Motorcycle> victim(ai);
+    engine::Ref<engine::Transform> wreck = ai->chassis;
+    engine::Ref<engine::GameObject> riderObject = ai->driver()->gameObject();
+    int hits = 0, attacks = 0;
+    ai->onBeAttacked.Add([&](Motorcycle* sender, Motorcycle* aggressor, int) {
+        EXPECT_EQ(sender, ai);
+        EXPECT_EQ(aggressor, player);
+        ++hits;
+    });
+    player->onTriggerAttack.Add([&] { ++attacks; });
+    bool finite = true;
+    const bool died = RunUntil(30, [&] {
+        finite = finite && Finite(player) && Finite(victim.get());
+        return !victim;
+    });
+    ASSERT_TRUE(finite);
+    ASSERT_TRUE(died) << hits << " hits in " << attacks << " attacks, reach "
+                      << player->driver()->weaponAttribute()->attackDistance;
+    EXPECT_GE(hits, 1);
+    EXPECT_GE(attacks, 1);
+
+    // The chassis flies off as a wreck of its own.
+    ASSERT_TRUE(wreck);
+    auto* wreckBody = wreck->gameObject()->GetComponent<engine::Rigidbody>();
+    ASSERT_NE(wreckBody, nullptr);
+    EXPECT_EQ(wreckBody->mass(), 200.0f);
+    // The rider is left as a ragdoll: no Driver, loose bodies.
+    ASSERT_TRUE(riderObject);
+    EXPECT_EQ(riderObject->GetComponent<Driver>(), nullptr);
+    int loose = 0;
+    for (auto* b : riderObject->GetComponentsInChildren<engine::Rigidbody>(true)) loose += b->isKinematic() ? 0 : 1;
+    EXPECT_GT(loose, 0);
+    Run(2);
+    EXPECT_TRUE(moto_rig::Finite(wreck->position()));
+    EXPECT_TRUE(player->alive());
+}
+
+// A reflected hit that kills its attacker takes the same way to the end as
+// any other death: the attacker's motorcycle becomes a wreck.
+TEST_F(DuelRig, AReflectedHitKillsTheAttackerLikeAnyHit) {
+    const auto weapon = WeaponOf(Arm::Stick);
+    if (!weapon) GTEST_SKIP() << "no stick weapon";
+    auto tpl = Template(VehicleType::motor);
+    tpl->capacity = MotorCapacity::rebound;
+    auto row = DefaultRow();
+    row->features_reboundProbability = 1;
+    row->features_reboundEffect = 100;
+    tpl->attributeList = {row};
+    Motorcycle* attacker = Rider(-0.7f, 1, weapon);
+    Motorcycle* victim = Bike(VehicleType::motor, 0.26f, {0.7f, 0.05f, 0}, 0, tpl);
+    victim->Play();
+    victim->HP = 100000;
+    attacker->HP = 5;
+    engine::Ref<Motorcycle> attackerRef(attacker);
+    int reflectedEvents = 0;
+    attacker->onBeAttacked.Add([&](Motorcycle*, Motorcycle* aggressor, int) {
+        EXPECT_EQ(aggressor, nullptr);  // a reflected hit names no aggressor
+        ++reflectedEvents;
+    });
+    victim->BeAttacked(attacker, victim->transform()->position(), 0);
+    EXPECT_EQ(reflectedEvents, 1);
+    Run(0.1f);
+    EXPECT_FALSE(attackerRef);
+    EXPECT_LT(victim->HP, 100000);  // the hit itself still lands
+}
+
+}  // namespace
