@@ -10,6 +10,8 @@
 #include "data/config/WeaponTemplate.h"
 #include "engine/core/Application.h"
 #include "engine/scene/PrefabLibrary.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "world/Boss.h"
 #include "world/Driver.h"
 
 using namespace moto_rig;
@@ -151,6 +153,140 @@ TEST_F(DuelRig, AReflectedHitKillsTheAttackerLikeAnyHit) {
     Run(0.1f);
     EXPECT_FALSE(attackerRef);
     EXPECT_LT(victim->HP, 100000);  // the hit itself still lands
+}
+
+std::shared_ptr<MotorcycleTemplate> WithCapacity(MotorCapacity capacity, void (*tune)(MotorcycleAttributeTemplate&)) {
+    auto tpl = Template(VehicleType::motor);
+    tpl->capacity = capacity;
+    auto row = DefaultRow();
+    tune(*row);
+    tpl->attributeList = {row};
+    return tpl;
+}
+
+TEST_F(DuelRig, AKillReplacesAnEndlessInvincibilityWithTheCapacitysOwn) {
+    auto tpl = WithCapacity(MotorCapacity::fever, [](MotorcycleAttributeTemplate& r) {
+        r.features_feverDuration = 4;
+        r.features_accDuration = 2;
+    });
+    Motorcycle* m = Bike(VehicleType::motor, 0.26f, {0, 0.05f, 0}, 0, tpl);
+    m->Play();
+    m->StartCapacity();
+    EXPECT_TRUE(m->isFever());
+    EXPECT_FLOAT_EQ(m->feverTimeRemaining, 4);
+    m->StartFrenzy(99999);
+    m->KilledAttackTarget();
+    EXPECT_FLOAT_EQ(m->feverTimeRemaining, 4);  // replaced, not extended
+    EXPECT_TRUE(m->isAccelerating);
+    engine::Ref<engine::GameObject> effect = m->feverEffectObject;
+    EXPECT_TRUE(effect);
+    // The timer runs down while running; then the effect goes.
+    m->isDrive = true;
+    Run(4.5f);
+    EXPECT_FALSE(m->isFever());
+    EXPECT_FALSE(effect);
+}
+
+TEST_F(DuelRig, ShieldsAndLuckTakeHitsWithoutDamage) {
+    const auto weapon = WeaponOf(Arm::Stick);
+    if (!weapon) GTEST_SKIP() << "no stick weapon";
+    Motorcycle* attacker = Rider(-0.7f, 1, weapon);
+    attacker->canAttack = false;
+    struct Case {
+        const char* name;
+        MotorCapacity capacity;
+        bool shield;
+        int events;  // onBeAttacked raised by the first hit
+        bool hurtBySecond;
+    };
+    float x = 0.7f;
+    for (const Case c : {Case{"shield", MotorCapacity::none, true, 1, true},
+                         Case{"lucky dodge", MotorCapacity::lucky, false, 0, false}}) {
+        SCOPED_TRACE(c.name);
+        auto tpl = WithCapacity(c.capacity, [](MotorcycleAttributeTemplate& r) { r.features_luckyMiss = 1; });
+        Motorcycle* victim = Bike(VehicleType::motor, 0.26f, {x, 0.05f, 0}, 0, tpl);
+        x += 1.5f;
+        victim->Play();
+        victim->HP = 1000;
+        if (c.shield) victim->AppendShield();
+        EXPECT_EQ(victim->hasShield(), c.shield);
+        int events = 0;
+        victim->onBeAttacked.Add([&](Motorcycle*, Motorcycle*, int) { ++events; });
+        victim->BeAttacked(attacker, victim->transform()->position(), 0);
+        EXPECT_EQ(victim->HP, 1000);
+        EXPECT_EQ(events, c.events);
+        EXPECT_FALSE(victim->hasShield());
+        Run(0.05f);
+        victim->BeAttacked(attacker, victim->transform()->position(), 0);
+        EXPECT_EQ(victim->HP < 1000, c.hurtBySecond);
+    }
+}
+
+TEST_F(DuelRig, ABossHitIsReflectedOntoTheBossAndNamesNoAggressor) {
+    auto tpl = WithCapacity(MotorCapacity::rebound, [](MotorcycleAttributeTemplate& r) {
+        r.features_reboundProbability = 1;
+        r.features_reboundEffect = 0.5f;
+    });
+    Motorcycle* m = Bike(VehicleType::motor, 0.26f, {0, 0.05f, 0}, 0, tpl);
+    m->Play();
+    m->HP = 100;
+    Boss* boss = engine::GameObject::Create("Boss")->AddComponent<Boss>();
+    boss->HP = 100;
+    int events = 0;
+    m->onBeAttacked.Add([&](Motorcycle* sender, Motorcycle* aggressor, int combo) {
+        EXPECT_EQ(sender, m);
+        EXPECT_EQ(aggressor, nullptr);
+        EXPECT_EQ(combo, 0);
+        ++events;
+    });
+    m->BeAttacked(30, boss);
+    EXPECT_EQ(boss->HP, 100 - 15);
+    EXPECT_EQ(m->HP, 70);
+    EXPECT_EQ(events, 1);
+    // A projectile without its boss is not reflected anywhere.
+    m->BeAttacked(30, nullptr);
+    EXPECT_EQ(m->HP, 40);
+    EXPECT_EQ(boss->HP, 85);
+}
+
+TEST_F(DuelRig, ABareHandedHitKnocksTheVictimAsideAndBouncesTheAttacker) {
+    const auto weapon = WeaponOf(Arm::BareHands);
+    if (!weapon) GTEST_SKIP() << "no bare hands";
+    Motorcycle* attacker = Rider(-0.7f, 0, weapon);
+    Motorcycle* victim = Rider(0.7f, 1, weapon);
+    victim->canAttack = false;
+    victim->HP = 100000;
+    float pushX = 0;
+    bool outOfControl = false;
+    victim->onBeAttacked.Add([&](Motorcycle*, Motorcycle*, int) { pushX = victim->mainRigidbody()->velocity().x; });
+    const float goal = attacker->targetX;
+    ASSERT_TRUE(RunUntil(20, [&] {
+        outOfControl = outOfControl || StateOf(victim) == "outControl";
+        return outOfControl;
+    }));
+    EXPECT_NEAR(attacker->targetX, goal - 1.5f, 1e-4f);  // away from the victim on its right
+    Run(0.02f);
+    EXPECT_GT(victim->mainRigidbody()->velocity().x, 5.0f);  // knocked 12 to the right
+    (void)pushX;
+    RunUntil(1, [&] { return StateOf(victim) == "running"; });
+    EXPECT_EQ(StateOf(victim), "running");
+}
+
+TEST_F(DuelRig, TheLeaderWearsASpinningCrown) {
+    Motorcycle* m = Rider(0, 0, nullptr);
+    ASSERT_TRUE(m->driver() && m->driver()->crown);
+    engine::MeshRenderer* shown = m->driver()->crown.get();
+    engine::GameObject* crown = shown->gameObject();
+    EXPECT_FALSE(shown->enabled());
+    m->rank = 0;
+    Run(0.5f);
+    EXPECT_TRUE(shown->enabled());
+    const float spun = crown->transform()->localEulerAngles().y;
+    EXPECT_NEAR(spun, 90.0f, 10.0f);  // a quarter turn in half a second
+    m->rank = 1;
+    Run(0.1f);
+    EXPECT_FALSE(shown->enabled());
+    EXPECT_EQ(m->lastRank, 1);
 }
 
 }  // namespace

@@ -97,8 +97,10 @@ protected:
         device_->Render();
         std::vector<unsigned char> pixels = device_->ReadPixels();
         const char* dir = std::getenv("MOTO_SCREENSHOT_DIR");
-        const std::filesystem::path out =
-            std::filesystem::path(dir ? dir : std::filesystem::temp_directory_path().string()) / file;
+        const std::filesystem::path folder(dir ? dir : std::filesystem::temp_directory_path().string());
+        std::error_code ec;
+        std::filesystem::create_directories(folder, ec);
+        const std::filesystem::path out = folder / file;
         EXPECT_TRUE(engine::WritePng(out.string(), kWidth, kHeight, pixels));
         return pixels;
     }
