@@ -101,7 +101,7 @@ void TreasureBox::Update() {
         const Vector3 t = followTarget->position();
         transform()->SetPosition(Vector3(0.0f, t.y + 1.0f, t.z + 15.0f));
     }
-    if (warheadObject) FlyWarhead(engine::Time::unscaledDeltaTime());
+    if (warheadObject) FlyWarhead(engine::Time::deltaTime());
 }
 
 void TreasureBox::BeAttacked(engine::GameObject* warhead, AttackCompleted callback) {

@@ -41,7 +41,8 @@ public:
 
     void BeAttacked(engine::GameObject* warhead, AttackCompleted callback);
     void Leave();
-    // One frame of the warhead's flight (Update passes unscaled time).
+    // One frame of the warhead's flight (Update passes the frame time; the
+    // tap that fires the warhead also ends bullet time).
     void FlyWarhead(float deltaTime);
 
 private:

@@ -44,7 +44,7 @@ TEST_P(DriverAtkTest, AttackValueAndItsFlagsReportedOnce) {
     const AtkCase& c = GetParam();
     Driver* d = MakeRider();
     std::shared_ptr<WeaponAttributeTemplate> row;
-    auto w = Weapon({.features = c.feature, .atk = 15}, &row);
+    auto w = Weapon(Spec().features(c.feature).atk(15), &row);
     row->features_criticalPercen = c.criticalChance;
     row->features_criticalValue = c.criticalValue;
     row->features_revenge = 0.5f;
@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(RiderFixture, RevengeStoreSurvivesLockedAttacksAndClearsWhenUsed) {
     Driver* d = MakeRider();
     std::shared_ptr<WeaponAttributeTemplate> row;
-    auto w = Weapon({.features = WeaponFeatures::revenge, .atk = 15}, &row);
+    auto w = Weapon(Spec().features(WeaponFeatures::revenge).atk(15), &row);
     row->features_revenge = 0.5f;
     d->SetWeapon(w, 3);
     d->AccumulateDamage(30);
@@ -101,7 +101,7 @@ class DriverAbsorbTest : public RiderFixture, public ::testing::WithParamInterfa
 TEST_P(DriverAbsorbTest, AbsorbIsAtLeastTenAndRoundsUpIn32BitFloats) {
     Driver* d = MakeRider();
     std::shared_ptr<WeaponAttributeTemplate> row;
-    d->SetWeapon(Weapon({.features = WeaponFeatures::absorbHP}, &row), 3);
+    d->SetWeapon(Weapon(Spec().features(WeaponFeatures::absorbHP), &row), 3);
     row->features_absorbHP = GetParam().factor;
     int v = 0;
     d->GetAbsorbHP(GetParam().damage, v);
@@ -127,7 +127,7 @@ class DriverRobTest : public RiderFixture, public ::testing::WithParamInterface<
 TEST_P(DriverRobTest, RobBonusOnlyForUnlockedRobWeapons) {
     Driver* d = MakeRider();
     std::shared_ptr<WeaponAttributeTemplate> row;
-    d->SetWeapon(Weapon({.features = GetParam().feature}, &row), GetParam().level);
+    d->SetWeapon(Weapon(Spec().features(GetParam().feature), &row), GetParam().level);
     row->features_robValue = 0.25f;
     EXPECT_FLOAT_EQ(d->RobCoinMul(), GetParam().expected);
 }
@@ -143,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, DriverRobTest,
 TEST_F(RiderFixture, EquippingWithoutALevelKeepsTheFeatureLocked) {
     Driver* d = MakeRider();
     std::shared_ptr<WeaponAttributeTemplate> row;
-    auto w = Weapon({.features = WeaponFeatures::critical, .atk = 15}, &row);
+    auto w = Weapon(Spec().features(WeaponFeatures::critical).atk(15), &row);
     row->features_criticalPercen = 1.0f;
     row->features_criticalValue = 2.0f;
     d->SetWeapon(w, row);
@@ -156,7 +156,7 @@ TEST_F(RiderFixture, EquippingWithoutALevelKeepsTheFeatureLocked) {
 
 TEST_F(RiderFixture, LevelPicksTheAttributeRowClampedToTheList) {
     Driver* d = MakeRider();
-    auto w = Weapon({});
+    auto w = Weapon(Spec());
     w->attributeList = {Row(1), Row(2), Row(3)};
     for (auto [level, atk] : std::vector<std::pair<int, int>>{{0, 1}, {1, 1}, {2, 2}, {3, 3}, {9, 3}}) {
         d->SetWeapon(w, level);
@@ -181,7 +181,7 @@ class DriverEquipTest : public RiderFixture, public ::testing::WithParamInterfac
 TEST_P(DriverEquipTest, ReferencePointSearchOffsetsAndHand) {
     const EquipCase& c = GetParam();
     Driver* d = MakeRider();
-    d->SetWeapon(Weapon({.type = c.type, .multi = c.multi, .prefab = c.prefab}), 1);
+    d->SetWeapon(Weapon(Spec().type(c.type).multi(c.multi).prefab(c.prefab)), 1);
     ExpectNear(d->attackRefPoint->localPosition(), c.refPoint);
     ASSERT_EQ(d->attackDetectDirections.size(), c.directions);
     const Vector3 first = d->attackDetectDirections.front();
@@ -207,11 +207,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(RiderFixture, WeaponModelBringsItsTrailAndMuzzleAndReplacesTheOldOne) {
     Driver* d = MakeRider();
-    d->SetWeapon(Weapon({.prefab = "Test/sword"}), 1);
+    d->SetWeapon(Weapon(Spec().prefab("Test/sword")), 1);
     ASSERT_TRUE(d->mWeaponTrail);
     EXPECT_FALSE(d->mWeaponTrail->_emit);
     EXPECT_EQ(d->mWeaponTrail->root.get(), d->transform());
-    d->SetWeapon(Weapon({.type = WeaponType::gun, .prefab = "Test/gun"}), 1);
+    d->SetWeapon(Weapon(Spec().type(WeaponType::gun).prefab("Test/gun")), 1);
     EXPECT_FALSE(d->mWeaponTrail);
     ASSERT_TRUE(d->mWeaponFireEffectObject);
     EXPECT_FALSE(d->mWeaponFireEffectObject->activeSelf());
@@ -229,7 +229,7 @@ TEST_F(RiderFixture, CreationFindsMountsShowsTheSkinAndHidesTheCrown) {
     ASSERT_NE(d->rockectMountPoint(), nullptr);
     EXPECT_EQ(d->rockectMountPoint()->gameObject()->name, "weaponRocket");
     ASSERT_TRUE(d->crown);
-    EXPECT_FALSE(d->crown->enabled());
+    EXPECT_FALSE(d->crown->gameObject()->activeSelf());
     EXPECT_EQ(d->attackRefPoint->gameObject()->name, "__AttackRefPoint");
     EXPECT_TRUE(d->mainAnimator());
 }
@@ -246,7 +246,7 @@ TEST_F(RiderFixture, NoSuitLogsAndKeepsTheOldOne) {
 
 TEST_F(RiderFixture, StickHitsOnceAfterTheDelayOnTheTargetsSide) {
     Driver* d = MakeRider();
-    d->SetWeapon(Weapon({.prefab = "Test/sword", .attackTriggerDelay = 0.1f}), 1);
+    d->SetWeapon(Weapon(Spec().prefab("Test/sword").attackTriggerDelay(0.1f)), 1);
     DummyTarget* t = MakeTarget({3, 0, 0});
     Frames(40);
     ASSERT_TRUE(d->CanAttack());
@@ -269,7 +269,7 @@ TEST_F(RiderFixture, StickHitsOnceAfterTheDelayOnTheTargetsSide) {
 
 TEST_F(RiderFixture, InterruptedAttackNeverHits) {
     Driver* d = MakeRider();
-    d->SetWeapon(Weapon({.attackTriggerDelay = 0.2f}), 1);
+    d->SetWeapon(Weapon(Spec().attackTriggerDelay(0.2f)), 1);
     DummyTarget* t = MakeTarget({-3, 0, 0});
     int hits = 0;
     d->Attack(t, [&](int) { ++hits; });
@@ -282,8 +282,13 @@ TEST_F(RiderFixture, InterruptedAttackNeverHits) {
 
 TEST_F(RiderFixture, FullGunBurstCountsShotsAndStartsTheInterval) {
     Driver* d = MakeRider();
-    d->SetWeapon(Weapon({.type = WeaponType::gun, .prefab = "Test/gun", .attackTimes = 3, .attackInterval = 0.7f,
-                         .attackTriggerDelay = 0.05f, .singleHand = true}),
+    d->SetWeapon(Weapon(Spec()
+                           .type(WeaponType::gun)
+                           .prefab("Test/gun")
+                           .attackTimes(3)
+                           .attackInterval(0.7f)
+                           .attackTriggerDelay(0.05f)
+                           .singleHand(true)),
                  1);
     DummyTarget* t = MakeTarget({-3, 0, 5});
     std::vector<int> combos;
@@ -313,8 +318,12 @@ TEST_F(RiderFixture, FullGunBurstCountsShotsAndStartsTheInterval) {
 
 TEST_F(RiderFixture, GunBurstEndsAtOnceOnADeadTargetAndLeavesNoInterval) {
     Driver* d = MakeRider();
-    d->SetWeapon(Weapon({.type = WeaponType::gun, .prefab = "Test/gun", .attackTimes = 3, .attackInterval = 5.0f,
-                         .attackTriggerDelay = 0.05f}),
+    d->SetWeapon(Weapon(Spec()
+                           .type(WeaponType::gun)
+                           .prefab("Test/gun")
+                           .attackTimes(3)
+                           .attackInterval(5.0f)
+                           .attackTriggerDelay(0.05f)),
                  1);
     DummyTarget* t = MakeTarget({3, 0, 5});
     Frames(6 * 60 + 5);  // past one interval since the start of the game clock
@@ -337,7 +346,7 @@ TEST_F(RiderFixture, GunBurstEndsAtOnceOnADeadTargetAndLeavesNoInterval) {
 
 TEST_F(RiderFixture, CanAttackWaitsForTheIntervalAndTheDriveState) {
     Driver* d = MakeRider();
-    d->SetWeapon(Weapon({.attackInterval = 0.5f, .attackTriggerDelay = 0.0f}), 1);
+    d->SetWeapon(Weapon(Spec().attackInterval(0.5f).attackTriggerDelay(0.0f)), 1);
     Frames(2);
     EXPECT_FALSE(d->CanAttack()) << "the interval counts from the start of the clock";
     Frames(40);
@@ -380,7 +389,7 @@ TEST_F(RiderFixture, HurtThrowsTheHatOnceAndPlaysTheHurtState) {
 
 TEST_F(RiderFixture, DeathLetsTheBodiesGoAndThrowsTheWeapon) {
     Driver* d = MakeRider();
-    d->SetWeapon(Weapon({.prefab = "Test/sword"}), 1);
+    d->SetWeapon(Weapon(Spec().prefab("Test/sword")), 1);
     engine::GameObject* rider = d->gameObject();
     engine::GameObject* sword = d->mWeaponObject.get();
     auto* spine = OrukUtils::FindComponent<engine::Rigidbody>(rider, "Bip001 Spine");

@@ -99,6 +99,29 @@ TEST_F(HostPickupTest, AirBlocksHitThroughTheTriggerPath) {
     EXPECT_EQ(obstacles, 2) << "a solid air block counts the same";
 }
 
+struct HealCase {
+    const char* name;
+    int hp;
+    int expected;
+};
+
+class HostHealTest : public HostPickupTest, public ::testing::WithParamInterface<HealCase> {};
+
+TEST_P(HostHealTest, HealPackRestoresAShareOfTheMaximumUpToIt) {
+    MotorcycleHost* host = MakeHost();
+    host->initialHP = 100;
+    host->HP = GetParam().hp;
+    engine::BoxCollider* pack = MakeTrigger(GameLayers::Default);
+    pack->gameObject()->AddComponent<HealProp>()->healPercentage = 0.3f;
+    host->OnTriggerEnter(pack);
+    EXPECT_EQ(host->HP, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HostHealTest,
+                         ::testing::Values(HealCase{"capped", 90, 100}, HealCase{"full", 100, 100},
+                                           HealCase{"wounded", 50, 80}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(HostPickupTest, HealPackIsUsedUpOnPickup) {
     MotorcycleHost* host = MakeHost();
     engine::BoxCollider* pack = MakeTrigger(GameLayers::Default);
@@ -251,7 +274,6 @@ TEST_F(TreasureBoxTest, DropsInAtFullSpeedDuringBulletTimeAndHoversAhead) {
 
 TEST_F(TreasureBoxTest, MissExplodesTheWarheadOneSecondAfterTheTapAndTheBoxFliesUp) {
     Frames(60);
-    engine::Time::SetTimeScale(0.3f);
     box_->gunSight()->SetLocalPosition({1.0f, 0, 0});
     std::vector<bool> results;
     engine::GameObject* warhead = Warhead();
@@ -266,7 +288,6 @@ TEST_F(TreasureBoxTest, MissExplodesTheWarheadOneSecondAfterTheTapAndTheBoxFlies
     EXPECT_FALSE(box_->followTarget);
     Frames(45);
     EXPECT_GT(box_->box()->localPosition().y, 7.0f) << "the box rose by 8";
-    engine::Time::SetTimeScale(1.0f);
 }
 
 TEST_F(TreasureBoxTest, HitFliesTheWarheadIntoTheBox) {

@@ -127,17 +127,55 @@ protected:
         return d;
     }
 
+    // A weapon row for a test, set up by chained calls: Spec().type(WeaponType::gun).atk(5).
     struct WeaponSpec {
-        WeaponType type = WeaponType::stick;
-        bool multi = false;
-        std::string prefab;
-        WeaponFeatures features = WeaponFeatures::None;
-        int atk = 20;
-        int attackTimes = 1;
-        float attackInterval = 0.5f;
-        float attackTriggerDelay = 0.1f;
-        bool singleHand = false;
+        WeaponType type_ = WeaponType::stick;
+        bool multi_ = false;
+        std::string prefab_ = "";
+        WeaponFeatures features_ = WeaponFeatures::None;
+        int atk_ = 20;
+        int attackTimes_ = 1;
+        float attackInterval_ = 0.5f;
+        float attackTriggerDelay_ = 0.1f;
+        bool singleHand_ = false;
+        WeaponSpec& type(WeaponType v) {
+            type_ = v;
+            return *this;
+        }
+        WeaponSpec& multi(bool v) {
+            multi_ = v;
+            return *this;
+        }
+        WeaponSpec& prefab(const std::string& v) {
+            prefab_ = v;
+            return *this;
+        }
+        WeaponSpec& features(WeaponFeatures v) {
+            features_ = v;
+            return *this;
+        }
+        WeaponSpec& atk(int v) {
+            atk_ = v;
+            return *this;
+        }
+        WeaponSpec& attackTimes(int v) {
+            attackTimes_ = v;
+            return *this;
+        }
+        WeaponSpec& attackInterval(float v) {
+            attackInterval_ = v;
+            return *this;
+        }
+        WeaponSpec& attackTriggerDelay(float v) {
+            attackTriggerDelay_ = v;
+            return *this;
+        }
+        WeaponSpec& singleHand(bool v) {
+            singleHand_ = v;
+            return *this;
+        }
     };
+    static WeaponSpec Spec() { return {}; }
 
     static std::shared_ptr<WeaponAttributeTemplate> Row(int atk) {
         auto row = std::make_shared<WeaponAttributeTemplate>();
@@ -152,18 +190,18 @@ protected:
     static std::shared_ptr<WeaponTemplate> Weapon(const WeaponSpec& s, std::shared_ptr<WeaponAttributeTemplate>* rowOut = nullptr) {
         auto w = std::make_shared<WeaponTemplate>();
         w->key = "w";
-        w->type = s.type;
-        w->attackMultipleTargets = s.multi;
-        w->prefabPath = s.prefab;
-        w->features = s.features;
-        w->singleHand = s.singleHand;
+        w->type = s.type_;
+        w->attackMultipleTargets = s.multi_;
+        w->prefabPath = s.prefab_;
+        w->features = s.features_;
+        w->singleHand = s.singleHand_;
         auto motion = std::make_shared<WeaponMotionTemplate>();
-        motion->key = s.type == WeaponType::gun ? "shoot" : "slash";
-        motion->attackTriggerDelay = s.attackTriggerDelay;
+        motion->key = s.type_ == WeaponType::gun ? "shoot" : "slash";
+        motion->attackTriggerDelay = s.attackTriggerDelay_;
         w->motionList = {motion};
-        auto row = Row(s.atk);
-        row->attackTimes = s.attackTimes;
-        row->attackInterval = s.attackInterval;
+        auto row = Row(s.atk_);
+        row->attackTimes = s.attackTimes_;
+        row->attackInterval = s.attackInterval_;
         w->attributeList = {row};
         if (rowOut) *rowOut = row;
         return w;
