@@ -82,17 +82,18 @@ def ad_badge(pos):
 def continue_panel():
     # The continue button sits at the centre of the screen, outside the
     # swinging frame, so it answers from the first frame the panel is up.
-    digits = [text(str(i), str(i), 150, box=(220, 200), color=GOLD, active=(i == 10)) for i in range(11)]
-    part1 = node("part1", rect((0, 0), (640, 720)), [], [
-        text("title", "@12004", 60, (0, 280), (580, 90), color=BROWN, outline=False),
-        image("Image", ATLAS + "white", (0, 110), (250, 250), color=[0.98, 0.62, 0.15, 1], children=[
-            image("ring", ATLAS + "white", (0, 0), (220, 220), color=[0.32, 0.13, 0.05, 1])]),
-        node("countDown", rect((0, 110), (220, 200)), [], digits),
-        text("desc", "", 30, (0, -120), (560, 60), color=BROWN, outline=False),
-        node("countDownValue", rect((0, 110), (10, 10))),
-        node("coinCollect", rect((0, -60), (400, 80)), [], [
-            image("coin", ATLAS + "game_coin", (-90, 0), (72, 72)),
-            text("coinCount", "+0", 52, (50, 0), (220, 80), color=GOLD, align="MiddleLeft")]),
+    digits = [text(str(i), str(i), 130, box=(200, 180), color=GOLD, active=(i == 10)) for i in range(11)]
+    part1 = node("part1", rect((0, 0), (640, 900)), [], [
+        node("title", rect((0, 385), (580, 80)), [], [
+            text("@12004", "@12004", 56, (0, 0), (580, 80), color=BROWN, outline=False)]),
+        image("Image", ATLAS + "white", (0, 245), (210, 210), color=[0.98, 0.62, 0.15, 1], children=[
+            image("ring", ATLAS + "white", (0, 0), (184, 184), color=[0.32, 0.13, 0.05, 1])]),
+        node("countDown", rect((0, 245), (200, 180)), [], digits),
+        text("desc", "", 28, (0, -120), (560, 50), color=BROWN, outline=False),
+        node("countDownValue", rect((0, 245), (10, 10))),
+        node("coinCollect", rect((0, 100), (400, 70)), [], [
+            image("coin", ATLAS + "game_coin", (-90, 0), (60, 60)),
+            text("coinCount", "+0", 48, (50, 0), (220, 70), color=GOLD, align="MiddleLeft")]),
     ])
     cont = button("continue", "UI/Textures/buttonGreen", (0, 0), (440, 140), [
         text("continueText", "@12004", 54, (36, 0), (300, 110)),
@@ -100,7 +101,7 @@ def continue_panel():
     nothanks = node("nothanks", rect((0, -330), (360, 90)),
                     text_c("@12005", 40, color=[0.85, 0.85, 0.85, 1]) + [{"type": "CustomButton"}])
     nothanks["components"][0]["raycastTarget"] = True
-    return node("GameSceneContinuePanel", fill(), [], [backdrop(), frame([part1], (640, 720), (0, 160)), cont,
+    return node("GameSceneContinuePanel", fill(), [], [backdrop(), frame([part1], (640, 900), (0, 0)), cont,
                                                       nothanks])
 
 
@@ -135,15 +136,10 @@ def slider(zones):
               for i, (a, b, t) in enumerate([(0, lo, "x2"), (lo, 0.45, "x%d" % zones_mid[zones]),
                                              (0.45, 0.55, "x%d" % zones_top[zones]),
                                              (0.55, hi, "x%d" % zones_mid[zones]), (hi, 1, "x2")])]
-    handle_area = node("Handle Slide Area", fill(), [], [
-        node("Handle", rect((0, 0), (40, 0), anchor=(0.5, 0)), [], [
-            image("sliderArrow", ATLAS + "white", (0, 40), (20, 46), color=[0.29, 0.93, 0.29, 1])])])
-    handle_area["children"][0]["transform"] = {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [0, 1],
-                                               "offsetMin": [-10, 0], "offsetMax": [10, 0]}
+    arrow = image("sliderArrow", ATLAS + "white", (0, 38), (18, 44), color=[0.29, 0.93, 0.29, 1])
     return node("MultipleSlider", rect((0, -120), (width, 34)),
-                [{"type": "Slider", "handleRect": {"ref": "Handle Slide Area/Handle", "component": "RectTransform"},
-                  "minValue": 0, "maxValue": 1, "value": 1, "interactable": False}],
-                track + labels + [handle_area])
+                [{"type": "Slider", "minValue": 0, "maxValue": 1, "value": 1, "interactable": False}],
+                track + labels + [arrow])
 
 
 zones_mid = {(0.3, 0.7): 5, (0.35, 0.65): 3}

@@ -178,10 +178,17 @@ void GameWorldResultPanel::ShowGrade() {
 }
 
 void GameWorldResultPanel::ShowSlider() {
-    if (auto* s = OrukUtils::FindComponent<engine::Slider>(gameObject(), "MultipleSlider"))
-        s->SetValueWithoutNotify(slider_.value());
-    if (auto* arrow = OrukUtils::FindComponent<engine::Image>(gameObject(), "sliderArrow"))
+    auto* s = OrukUtils::FindComponent<engine::Slider>(gameObject(), "MultipleSlider");
+    if (s) s->SetValueWithoutNotify(slider_.value());
+    if (auto* arrow = OrukUtils::FindComponent<engine::Image>(gameObject(), "sliderArrow")) {
         arrow->color = slider_.arrowColor();
+        // The arrow rides on the track: from its left end (0) to its right end (1).
+        auto* track = s ? dynamic_cast<engine::RectTransform*>(s->transform()) : nullptr;
+        auto* rect = dynamic_cast<engine::RectTransform*>(arrow->transform());
+        if (track && rect)
+            rect->SetAnchoredPosition(engine::Vector2((slider_.value() - 0.5f) * track->sizeDelta().x,
+                                                      rect->anchoredPosition().y));
+    }
     SetText("multiple", "x" + std::to_string(slider_.multiple()));
     SetText("getfreeCount", GameManager::KM(coinRewardsCount_ * slider_.multiple()));
 }

@@ -21,6 +21,7 @@
 #include "engine/store/PlayerPrefs.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/CustomButton.h"
 #include "framework/FrameworkComponents.h"
@@ -47,6 +48,7 @@ protected:
         RegisterFrameworkComponents();
         GameManager::Init();
         canvas_ = engine::GameObject::Create("Canvas");
+        canvas_->ReplaceTransform<engine::RectTransform>();
         canvas_->AddComponent<engine::Canvas>();
         auto* scaler = canvas_->AddComponent<engine::CanvasScaler>();
         scaler->uiScaleMode = engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
