@@ -940,6 +940,7 @@ void PhysicsWorldImpl::Step(float dt) {
                 Vector3 pos = rb->hasPendingPosition_ ? rb->pendingPosition_ : FromBt(cur.getOrigin()) - rot * bs.com;
                 bs.body->setWorldTransform(ToBt(pos + rot * bs.com, rot));
                 rb->hasPendingPosition_ = rb->hasPendingRotation_ = false;
+                bs.kinematicMoved = true;
             }
             rb->force_ = rb->torque_ = Vector3::zero();
             bs.preStepVelocity = Vector3::zero();
@@ -961,7 +962,12 @@ void PhysicsWorldImpl::Step(float dt) {
         if (!bs.inWorld) continue;
         if (bs.owner->kinematic_) {
             bs.preStepVelocity = FromBt(bs.body->getLinearVelocity());
-            WriteBack(bs);
+            // Written back only when moved by the body's own calls: a kinematic
+            // body under a moving parent (a rider's bones on its motorcycle)
+            // follows its transform, and writing the pose read before the
+            // parent moved would leave it behind.
+            if (bs.kinematicMoved) WriteBack(bs);
+            bs.kinematicMoved = false;
             continue;
         }
         if (!bs.body->isActive() && bs.writtenVersion == bs.owner->transform()->version()) {

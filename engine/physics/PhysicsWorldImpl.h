@@ -70,6 +70,9 @@ struct BodyState {
     bool dirty = true;
     bool inWorld = false;
     uint64_t writtenVersion = 0;
+    // A kinematic body moved by MovePosition/MoveRotation this step; otherwise
+    // its transform leads and the step never writes it back.
+    bool kinematicMoved = false;
     Vector3 prevPos, curPos;
     Quaternion prevRot, curRot;
     bool interpolated = false;

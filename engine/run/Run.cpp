@@ -10,6 +10,7 @@
 #include "engine/core/CommandLine.h"
 #include "engine/core/DataFolderLock.h"
 #include "engine/core/Log.h"
+#include "engine/graphics/Screen.h"
 #include "engine/render/Window.h"
 #include "engine/run/EngineAreas.h"
 #include "engine/scene/Engine.h"
@@ -65,6 +66,8 @@ int OpenDataFolder(const RunOptions& options, DataFolderLock& lock) {
 
 void RunHeadless(Engine& engine, CommandLine cl, const RunOptions& options) {
     if (!cl.frames && !cl.seconds) cl.frames = options.headlessFrames;
+    // The same screen as the window's (720 × 1280 unless --width/--height say otherwise).
+    Screen::SetResolution(cl.width, cl.height, false);
     if (cl.frames) engine.RunFrames(*cl.frames);
     if (cl.seconds) engine.RunSeconds(*cl.seconds);
     Debug::Log("Headless run finished after " + std::to_string(Time::frameCount()) + " frames");

@@ -163,6 +163,7 @@ private:
     void FillAttackDirections();
     void PlaceAttackRefPoint();
     static void AddFlyingBody(engine::GameObject* go, const engine::Vector3& velocity);
+    static void PlaceWeapon(engine::GameObject* go, engine::Transform* parent, float scale);
 
     std::shared_ptr<const WeaponTemplate> weapon_;
     std::shared_ptr<const WeaponAttributeTemplate> weaponAttribute_;

@@ -55,6 +55,5 @@ bool Motorcycle::RiderAttacking() const {
 bool Motorcycle::BossLevel() { return GameScene::IsBossLevel(); }
 
 bool Motorcycle::PlatformHasRocket(const MapUnitJumpPlatform* platform) {
-    // The platform's pickup stands on it as its direct child "weaponRocket".
-    return platform && OrukUtils::FindGameObjectByName(platform->gameObject(), "weaponRocket") != nullptr;
+    return platform && platform->rocket() != nullptr;
 }

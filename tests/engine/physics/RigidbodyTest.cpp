@@ -228,3 +228,24 @@ TEST_F(RigidbodyTest, InterpolationMovesTheDrawnPoseBetweenSteps) {
     engine.Step();
     EXPECT_NEAR(rb->transform()->position().x, 0.04f, 1e-3f);
 }
+
+// A kinematic body below a moving body (a rider's bones on its motorcycle)
+// rides along with its parent instead of staying where it was.
+TEST_F(RigidbodyTest, AKinematicChildFollowsItsMovingParent) {
+    Rigidbody* carrier = DynamicBox("Carrier", {0, 5, 0}, {1, 1, 1}, 10);
+    Physics::SetGravity({0, 0, 0});
+    GameObject* child = GameObject::Create("Bone", carrier->transform());
+    child->transform()->SetLocalPosition({0, 1, 0});
+    child->AddComponent<SphereCollider>()->SetRadius(0.2f);
+    auto* bone = child->AddComponent<Rigidbody>();
+    bone->SetIsKinematic(true);
+    carrier->SetVelocity({0, 0, 10});
+    engine.RunSeconds(1.0f);
+    EXPECT_NEAR(carrier->transform()->position().z, 10.0f, 0.3f);
+    EXPECT_NEAR(child->transform()->position().z, carrier->transform()->position().z, 1e-3f);
+    EXPECT_NEAR(child->transform()->localPosition().y, 1.0f, 1e-3f);
+    // Moved by its own call, a kinematic body still goes where it is sent.
+    bone->MovePosition({3, 5, 0});
+    engine.RunSeconds(0.1f);
+    EXPECT_NEAR(child->transform()->position().x, 3.0f, 1e-3f);
+}

@@ -8,12 +8,15 @@
 #include "GameSceneFixture.h"
 #include "data/config/CombKillTemplate.h"
 #include "data/config/LevelTemplate.h"
+#include "data/config/ThemeTemplate.h"
 #include "engine/math/Quaternion.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEventData.h"
+#include "engine/render/VignetteEffect.h"
 #include "framework/CustomButton.h"
+#include "framework/UGUIEvent.h"
 #include "hud/DragToControlPanel.h"
 #include "hud/GameWorldDeadPanel.h"
 #include "hud/GameWorldGemResultPanel.h"
@@ -62,6 +65,10 @@ class GameSceneModes : public GameSceneTest, public ::testing::WithParamInterfac
 TEST_P(GameSceneModes, EachModeSetsUpItsScreenAndMotorcycle) {
     const ModeCase& c = GetParam();
     if (c.mode == Mode::challenge) ChallengeManager::instance().Start();
+    if (c.mode == Mode::challenge_boss) {
+        ChallengeBossPanel::CurLevelTemplate() = LevelTemplate::Tem("711");
+        ChallengeBossPanel::CurBossThemeTemplate() = ThemeTemplate::Tem("theme01");
+    }
     GameScene* scene = Load(c.mode);
     ASSERT_NE(scene, nullptr);
     ASSERT_TRUE(scene->currentLevel);
@@ -76,7 +83,9 @@ TEST_P(GameSceneModes, EachModeSetsUpItsScreenAndMotorcycle) {
 
 INSTANTIATE_TEST_SUITE_P(Modes, GameSceneModes,
                          ::testing::Values(ModeCase{"Normal", Mode::normal, true, true, false},
-                                           ModeCase{"StarWar", Mode::newyear, false, false, true}),
+                                           ModeCase{"OneLife", Mode::challenge, false, false, true},
+                                           ModeCase{"StarWar", Mode::newyear, false, false, true},
+                                           ModeCase{"ChallengeBoss", Mode::challenge_boss, false, false, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GameSceneTest, StarWarPitchesTheCameraUpByTenDegrees) {
@@ -254,6 +263,21 @@ TEST_F(GameSceneTest, TwoFatalContactsInOneFrameOpenOneContinuePanel) {
     ASSERT_TRUE(StepUntil([] { return engine::FindObjectOfType<GameWorldDeadPanel>() != nullptr; }, 600));
     Steps(10);
     EXPECT_EQ(engine::FindObjectsOfType<GameWorldDeadPanel>().size(), 1u);
+}
+
+TEST_F(GameSceneTest, DeathDuringBulletTimeClosesIt) {
+    GameScene* scene = Load();
+    Touch(scene, 360);
+    auto* surface = scene->ChildComponent<UGUIEvent>("WholeScreenEvent");
+    ASSERT_NE(surface, nullptr);
+    scene->isBulletTiming = true;  // a rocket jump's hang time with its tap bound
+    surface->onPointerDown.Add(scene, &GameScene::OnScreenTouchInHangTime);
+    scene->SetVignettingActive(true, 0.3f);
+    scene->TriggerFailed("AI");
+    EXPECT_FALSE(scene->isBulletTiming);
+    EXPECT_EQ(surface->onPointerDown.Count(), 0u);  // neither the run's touches nor the tap
+    RealSeconds(0.5f);
+    EXPECT_FALSE(scene->ChildComponent<engine::VignetteEffect>("MainCamera")->enabled());
 }
 
 TEST_F(GameSceneTest, ContinueRevivesFrozenUntilTheNextTouch) {

@@ -197,3 +197,40 @@ TEST_F(MotorcycleRig, TakesOffFromARampHangsAndLands) {
 }
 
 }  // namespace
+
+namespace {
+
+// A platform carrying a rocket gives the player's motorcycle bullet time:
+// the hang time is announced, flown at the bullet-time speed, and closed.
+TEST_F(MotorcycleRig, ARocketPlatformGivesTheBulletTimeHang) {
+    Road();
+    Walls(4);
+    engine::Quaternion rot = engine::Quaternion::Euler(-15, 0, 0);
+    if ((rot * Vector3::forward()).y < 0) rot = engine::Quaternion::Euler(15, 0, 0);
+    const Vector3 along = rot * Vector3::forward();
+    const Vector3 up = rot * Vector3::up();
+    engine::GameObject* ramp =
+        Box("Ramp", GameLayers::AccelerationRibbon, Vector3{0, 0, 20} + along * 3.0f - up * 0.1f, {6, 0.2f, 6}, rot);
+    auto* platform = ramp->AddComponent<MapUnitJumpPlatform>();
+    engine::GameObject::Create("weaponRocket", ramp->transform())->transform()->SetLocalPosition({0, 1, 0});
+    platform->Enter();
+    ASSERT_NE(platform->rocket(), nullptr);
+
+    Motorcycle* m = Bike(VehicleType::motor, 0.26f, {0, 0.05f, 0});
+    MapUnitJumpPlatform* announced = nullptr;
+    int exits = 0;
+    float fastest = 0;
+    m->onHangTimeEnter.Add([&](MapUnitJumpPlatform* p) { announced = p; });
+    m->onHangTimeExit.Add([&] { ++exits; });
+    m->Play();
+    m->isDrive = true;
+    ASSERT_TRUE(RunUntil(12, [&] {
+        if (StateOf(m) == "hangTime") fastest = std::max(fastest, m->mainRigidbody()->velocity().z);
+        return exits > 0;
+    }));
+    EXPECT_EQ(announced, platform);
+    EXPECT_TRUE(m->needEnterHangTime);
+    EXPECT_GT(fastest, 30.0f);  // easing toward the bullet-time speed of 36
+}
+
+}  // namespace
