@@ -193,10 +193,14 @@ def prefab(spec):
     """spec: name, model, mass, front/rear (z, radius), body ((center), (size)),
     exhausts [(x, y, z) or ((x, y, z), (euler))], seat (x, y, z) on the chassis, optional
     animator (root: animals) and chassis_animator (planes)."""
+    # The body box takes the hits: it reaches over the rider's shoulders, where
+    # other riders look for targets (half a metre above their seats).
+    (cx, cy, cz), (sx, sy, sz) = spec["body"]
+    bottom, top = cy - sy / 2, max(cy + sy / 2, spec["seat"][1] + 0.9)
     chassis_children = [
         {"name": "body", "layer": 11, "components": [{
-            "type": "BoxCollider", "center": list(spec["body"][0]), "size": list(spec["body"][1]),
-            "isTrigger": False}]},
+            "type": "BoxCollider", "center": [cx, round((bottom + top) / 2, 4), cz],
+            "size": [sx, round(top - bottom, 4), sz], "isTrigger": False}]},
         {"name": "accelerate", "children": [
             {"name": "exhaust%d" % i, "transform": {"position": list(e[0]), "rotation": list(e[1])}}
             for i, e in enumerate(_exhausts(spec))]},

@@ -108,6 +108,9 @@ TEST_F(VehiclePrefabsTest, EveryRowsVehicleHasTheChildrenTheMotorcycleLooksFor) 
             EXPECT_LT(seat->offset[axis], c + half) << "seat axis " << axis;
         }
         EXPECT_GT(seat->offset.y, 0.5f);
+        // Attackers look for bodies half a metre above their own seat: the box
+        // reaches over the rider's shoulders so riders of any height are found.
+        EXPECT_GT(box->center().y + box->size().y / 2, seat->offset.y + 0.8f);
 
         GameObject* accelerate = Child(root, "accelerate");
         ASSERT_TRUE(accelerate);
