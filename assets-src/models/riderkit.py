@@ -191,13 +191,13 @@ def mirror_name(name):
     return name
 
 
-def resolve(rig, spec):
+def resolve(rig, wanted):
     """Armature-space rotations from rest of every bone for one key: bones the
     key names take theirs (a rotation or an Aim), the others follow their
     parent rigidly."""
     deltas = {}
     for bone in rig.data.bones:  # parents come before children
-        s = spec.get(bone.name)
+        s = wanted.get(bone.name)
         parent = deltas.get(bone.parent.name) if bone.parent else Quaternion()
         if s is None:
             deltas[bone.name] = parent.copy()
@@ -222,8 +222,8 @@ def clip(rig, name, keys, mirrored=False):
     rig.animation_data_create()
     rig.animation_data.action = act
     bases = []
-    for frame, spec in keys:
-        deltas = resolve(rig, spec)
+    for frame, wanted in keys:
+        deltas = resolve(rig, wanted)
         if mirrored:
             deltas = mirror_deltas(deltas)
         key = {}

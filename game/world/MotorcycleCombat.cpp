@@ -393,7 +393,7 @@ void Motorcycle::Death(float offsetX) {
     HP = 0;
     SampleSound2D::PlayEffect("1008");
     Driver* rider = driver();
-    if (rider && rider->crown) rider->crown->SetEnabled(false);
+    if (rider && rider->crown) rider->crown->gameObject()->SetActive(false);
     engine::Rigidbody* body = rb.get();
     const engine::Vector3 velocity = body ? body->velocity() : engine::Vector3::zero();
 
@@ -435,7 +435,7 @@ void Motorcycle::CrownUpdate() {
     if (crown) {
         engine::Transform* t = crown->transform();
         if (rank == 0) {
-            crown->SetEnabled(true);
+            crown->gameObject()->SetActive(true);
             engine::tween::Kill(t, false);
             t->SetLocalRotation(engine::Quaternion::identity());
             engine::tween::DOLocalRotate(t, {0, 360, 0}, 2.0f, engine::tween::RotateMode::FastBeyond360)
@@ -443,7 +443,7 @@ void Motorcycle::CrownUpdate() {
                 .SetLoops(-1, engine::tween::LoopType::Incremental);
         } else if (lastRank == 0) {
             engine::tween::Kill(t, false);
-            crown->SetEnabled(false);
+            crown->gameObject()->SetActive(false);
         }
     }
     lastRank = rank;

@@ -195,10 +195,10 @@ for name, mirrored in (("drive_lean_L", False), ("drive_lean_R", True)):
 # and its two leans; attacks and hurts start from the bike pose.
 
 
-def compose(*specs):
+def compose(*poses):
     out = {}
-    for spec in specs:
-        for bone, value in spec.items():
+    for each in poses:
+        for bone, value in each.items():
             old = out.get(bone)
             if isinstance(old, Quaternion) and isinstance(value, Quaternion):
                 out[bone] = value @ old
