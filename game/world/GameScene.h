@@ -94,6 +94,7 @@ public:
 
     // ---- creation, destruction, shared operations (GameScene.cpp) -----------
     void Awake() override;
+    void Start() override;
     void Update() override;
     void OnDestroy() override;
 
@@ -259,6 +260,7 @@ public:
     float RunTime() const;
     int lastCombKillRow = -1;
     bool isCompleted = false;
+    bool mapSerialized = false;
 
     // The corner button is bound (tests and the home page).
     bool CornerButtonShown(const char* name);

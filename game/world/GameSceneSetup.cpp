@@ -37,7 +37,8 @@ void GameScene::SetUpMap() {
         return;
     }
     worldMap->onGameCompleted.Add(this, &GameScene::OnGameCompleted);
-    worldMap->Serialize(currentLevel->resPath, true);
+    // The layout is still being put together while it wakes; the build of
+    // the track starts with the scene's first frame, when it is active.
     SetUpRiders();
     SetUpCurvedWorld();
 }
@@ -47,6 +48,15 @@ void GameScene::SetUpRiders() {
     worldMap->InitPlayers(currentLevel->aiList);
     SortRanks();
     MarkRevengeRider();
+}
+
+void GameScene::Start() {
+    SceneBase::Start();
+    GameWorldMap* worldMap = map();
+    if (worldMap && currentLevel && !mapSerialized) {
+        mapSerialized = true;
+        worldMap->Serialize(currentLevel->resPath, true);
+    }
 }
 
 void GameScene::SetUpCurvedWorld() {
