@@ -64,7 +64,7 @@ void Driver::Awake() {
             engine::MeshRenderer* r = c->GetComponent<engine::MeshRenderer>();
             if (!r) r = c->GetComponentInChildren<engine::MeshRenderer>(true);
             crown = r;
-            if (r) r->gameObject()->SetActive(false);  // shown while the rider leads
+            if (r) r->SetEnabled(false);  // drawn only while the rider leads
         }
     }
     engine::Animator* a = gameObject()->GetComponent<engine::Animator>();

@@ -48,10 +48,6 @@
 namespace {
 enum Shake { Light = 0, Medium = 1, Heavy = 2 };
 
-std::shared_ptr<const ConstantTemplate> Constants() {
-    const auto config = GameManager::config();
-    return config ? config->constant : nullptr;
-}
 }  // namespace
 
 // ---- subscriptions ----------------------------------------------------------------

@@ -32,8 +32,6 @@
 namespace {
 int CeilToInt(float v) { return static_cast<int>(std::ceil(v)); }
 
-bool Roll(float chance) { return engine::Random::value() < chance; }
-
 bool WeaponHas(const Driver* d, WeaponFeatures f) { return d && d->WeaponFeatureUnlocked(f); }
 }  // namespace
 

@@ -69,7 +69,9 @@ TEST_F(AIRaceTest, LevelOneRacesItsRidersToTheFinish) {
             ASSERT_LT(std::abs(p.x), 5.5f) << m->gameObject()->name << " left the road at frame " << frame;
             ASSERT_GT(p.y, -1.0f) << m->gameObject()->name << " fell through at frame " << frame;
             ASSERT_EQ(m->rank, static_cast<int>(i));
-            if (i > 0 && riders[i - 1]) ASSERT_GE(riders[i - 1]->transform()->position().z, p.z) << "ranks follow z";
+            if (i > 0 && riders[i - 1]) {
+                ASSERT_GE(riders[i - 1]->transform()->position().z, p.z) << "ranks follow z";
+            }
             bestRank[m] = std::min(bestRank[m], m->rank);
             worstRank[m] = std::max(worstRank[m], m->rank);
         }

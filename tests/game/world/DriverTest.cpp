@@ -229,7 +229,7 @@ TEST_F(RiderFixture, CreationFindsMountsShowsTheSkinAndHidesTheCrown) {
     ASSERT_NE(d->rockectMountPoint(), nullptr);
     EXPECT_EQ(d->rockectMountPoint()->gameObject()->name, "weaponRocket");
     ASSERT_TRUE(d->crown);
-    EXPECT_FALSE(d->crown->gameObject()->activeSelf());
+    EXPECT_FALSE(d->crown->enabled());
     EXPECT_EQ(d->attackRefPoint->gameObject()->name, "__AttackRefPoint");
     EXPECT_TRUE(d->mainAnimator());
 }

@@ -65,8 +65,11 @@ TEST_F(LevelRideTest, LevelOneIsRiddenPastEveryKindToTheFinish) {
     MapUnitWalker::beStriked().Remove(walkerToken);
 
     EXPECT_EQ(finished, 1) << "reached z " << host->transform()->position().z;
-    for (const auto& [kind, count] : kinds)
-        if (kind != MapUnitType::Terminal) EXPECT_TRUE(entered.count(kind)) << "kind " << static_cast<int>(kind);
+    for (const auto& [kind, count] : kinds) {
+        if (kind != MapUnitType::Terminal) {
+            EXPECT_TRUE(entered.count(kind)) << "kind " << static_cast<int>(kind);
+        }
+    }
     EXPECT_GT(gems, 10);
     EXPECT_GE(sprints, 1);
     std::cout << "level 101: " << gems << " gems, " << sprints << " sprints, " << rams << " cars rammed, "

@@ -108,7 +108,9 @@ TEST_F(VehicleTest, RammedByAMotorcycleItWrecksIntoPiecesAndIsReported) {
     }
     EXPECT_GE(pieces, 6);
     EXPECT_NE(elements_->Find("baozha"), nullptr);  // the explosion stays where it was
-    if (lightsRef) EXPECT_FALSE(lightsRef->activeSelf());
+    if (lightsRef) {
+        EXPECT_FALSE(lightsRef->activeSelf());
+    }
 }
 
 TEST_F(VehicleTest, OtherBodiesBumpItWithoutWreckingIt) {

@@ -361,7 +361,8 @@ TEST_F(RiderAssetsTest, TheRiderCodeDressesAndArmsTheShippedRider) {
         }
     }
     ASSERT_TRUE(driver->crown);
-    EXPECT_FALSE(driver->crown->enabled());
+    // Hidden until the rider leads, by its renderer or its object.
+    EXPECT_FALSE(driver->crown->enabled() && driver->crown->gameObject()->activeInHierarchy());
     EXPECT_TRUE(driver->crown->transform()->IsChildOf(driver->hatMountPoint.get()));
     ASSERT_TRUE(driver->hatMountPoint && driver->mBip001Spine);
     EXPECT_NE(driver->rockectMountPoint(), nullptr);

@@ -65,7 +65,7 @@ TEST_F(ShippedRiderTest, CreateShowsEachSkinAndFindsTheMountsAndCrown) {
         EXPECT_TRUE(d->spinePoint());
         EXPECT_NE(d->rockectMountPoint(), nullptr);
         ASSERT_TRUE(d->crown);
-        EXPECT_FALSE(d->crown->gameObject()->activeSelf());
+        EXPECT_FALSE(d->crown->enabled());
         ASSERT_TRUE(d->mainAnimator());
         for (const char* p : {"SpeedValue", "TurnValue", "Running", "AniMirror", "Shooting"})
             EXPECT_TRUE(d->mainAnimator()->HasParameter(engine::Animator::StringToHash(p))) << p;
