@@ -207,9 +207,39 @@ def blood_groove():
     return root
 
 
-def write(name, layout):
-    os.makedirs(OUT, exist_ok=True)
-    with open(os.path.join(OUT, name + ".prefab"), "w", encoding="utf-8") as f:
+def pause_panel():
+    """The pause page: a pause sign, the settings dashboard's place, and the two ways out."""
+    sign = node("pauseSign", rect((0, 300), (160, 160)), [], [
+        image("barLeft", ATLAS + "white", (-32, 0), (40, 130), color=[0.98, 0.62, 0.15, 1]),
+        image("barRight", ATLAS + "white", (32, 0), (40, 130), color=[0.98, 0.62, 0.15, 1])])
+    dashboard = node("DashboardNode", rect((0, 40), (560, 320)))
+    cont = button("continue", "UI/Textures/buttonGreen", (0, -200), (420, 120), [
+        text("@12004", "@12004", 50, (0, 0), (380, 100))])
+    home = button("mainMenu", "UI/Textures/buttonYellow", (0, -340), (420, 120), [
+        text("@26030", "@26030", 46, (0, 0), (380, 100), color=BROWN, outline=False)])
+    return node("PausePanel", fill(), [], [backdrop(), frame([sign, dashboard, cont, home], (640, 860), (0, 0))])
+
+
+def challenge_result_panel():
+    """A cleared one-life level: its number, the levels still to win, and one button."""
+    circle = node("circle", rect((0, 560), (420, 150)),
+                  [{"type": "Image", "color": WHITE, "raycastTarget": False, "sprite": "UI/Textures/buttonYellow",
+                    "imageType": "Sliced"}],
+                  [text("@26032", "@26032", 56, (0, 0), (390, 110), color=BROWN, outline=False)])
+    body = [
+        text("title", "", 56, (0, 280), (580, 90), color=BROWN, outline=False),
+        image("Image", ATLAS + "theme_icon_challenge", (0, 90), (220, 220)),
+        text("desc", "", 36, (0, -110), (560, 130), color=BROWN, outline=False),
+        button("confirm", "UI/Textures/buttonGreen", (0, -290), (420, 130), [
+            text("confirmDesc", "", 48, (0, 0), (390, 110))]),
+        node("ShareBox", rect((0, -400), (10, 10))),
+    ]
+    return node("GameSceneChallengeResultPanel", fill(), [], [backdrop(), frame(body, (640, 820), (0, 0)), circle])
+
+
+def write(name, layout, folder=OUT):
+    os.makedirs(folder, exist_ok=True)
+    with open(os.path.join(folder, name + ".prefab"), "w", encoding="utf-8") as f:
         json.dump(layout, f, ensure_ascii=False, indent=1)
         f.write("\n")
 
@@ -218,3 +248,5 @@ if __name__ == "__main__":
     write("GameSceneContinuePanel", continue_panel())
     write("GameSceneResultPanel", result_panel())
     write("GameSceneBloodGroove", blood_groove())
+    write("PausePanel", pause_panel(), os.path.dirname(OUT))
+    write("GameSceneChallengeResultPanel", challenge_result_panel())

@@ -20,6 +20,8 @@
 #include "engine/ui/UiRegistration.h"
 #include "hud/GameWorldDeadPanel.h"
 #include "hud/GameWorldResultPanel.h"
+#include "hud/GameWorldOneLifeResultPanel.h"
+#include "hud/PausePage.h"
 #include "support/OffscreenDevice.h"
 #include "tests/game/hud/HudFixture.h"
 
@@ -119,6 +121,12 @@ TEST_P(PanelScreenshot, MatchesItsReference) {
             p->slider().SetValue(0.5f);
             p->slider().Stop();
         }
+    } else if (panel == "challenge") {
+        ChallengeManager::instance().Start();
+        ChallengeManager::instance().SetLevelIndex(2);
+        GameWorldOneLifeResultPanel::Create(Layer());
+    } else if (panel == "pause") {
+        PausePage::Create(Layer(), nullptr, nullptr);
     }
     Run(3.0f);  // the open animations and the refusal's delay are over
     ShootAndCompare(panel + "_" + c.language);
@@ -127,7 +135,10 @@ TEST_P(PanelScreenshot, MatchesItsReference) {
 INSTANTIATE_TEST_SUITE_P(Panels, PanelScreenshot,
                          ::testing::Values(ShotCase{"continue", "English"}, ShotCase{"continue", "Arabic"},
                                            ShotCase{"continue", "Chinese"}, ShotCase{"result", "English"},
-                                           ShotCase{"result", "Arabic"}, ShotCase{"result", "Chinese"}),
+                                           ShotCase{"result", "Arabic"}, ShotCase{"result", "Chinese"},
+                                           ShotCase{"pause", "English"}, ShotCase{"pause", "Arabic"},
+                                           ShotCase{"pause", "Chinese"}, ShotCase{"challenge", "English"},
+                                           ShotCase{"challenge", "Arabic"}, ShotCase{"challenge", "Chinese"}),
                          [](const auto& info) { return std::string(info.param.panel) + "_" + info.param.language; });
 
 }  // namespace
