@@ -237,6 +237,24 @@ def challenge_result_panel():
     return node("GameSceneChallengeResultPanel", fill(), [], [backdrop(), frame(body, (640, 820), (0, 0)), circle])
 
 
+def gem_result_panel():
+    """A won bonus or boss level: the gems of the run and their multiplier."""
+    part1 = node("part1", rect((0, 0), (620, 900)), [], [
+        image("Image", ATLAS + "game_diamond10", (0, 200), (220, 180)),
+        image("gemIcon", ATLAS + "game_diamond", (-60, 40), (64, 64)),
+        text("gemCount", "+0", 60, (60, 40), (200, 90), color=[0.45, 0.85, 1, 1], align="MiddleLeft"),
+        slider((0.35, 0.65)),
+        text("multiple", "x2", 44, (0, -180), (200, 60), color=[0.9, 0.35, 0.1, 1]),
+    ])
+    getfree, nothanks = claim_buttons("game_diamond", "getfreeCount", "getfreeGem")
+    circle = node("circle", rect((0, 560), (420, 150)),
+                  [{"type": "Image", "color": WHITE, "raycastTarget": False, "sprite": "UI/Textures/buttonYellow",
+                    "imageType": "Sliced"}],
+                  [text("title", "", 50, (0, 0), (390, 110), color=BROWN, outline=False)])
+    return node("GameSceneGemResultPanel", fill(), [], [backdrop(), frame([part1, getfree], (640, 960), (0, -20)),
+                                                       circle, nothanks])
+
+
 def write(name, layout, folder=OUT):
     os.makedirs(folder, exist_ok=True)
     with open(os.path.join(folder, name + ".prefab"), "w", encoding="utf-8") as f:
@@ -250,3 +268,4 @@ if __name__ == "__main__":
     write("GameSceneBloodGroove", blood_groove())
     write("PausePanel", pause_panel(), os.path.dirname(OUT))
     write("GameSceneChallengeResultPanel", challenge_result_panel())
+    write("GameSceneGemResultPanel", gem_result_panel())

@@ -18,7 +18,9 @@
 #include "engine/render/RenderDevice.h"
 #include "engine/ui/Texture2D.h"
 #include "engine/ui/UiRegistration.h"
+#include "data/config/LevelTemplate.h"
 #include "hud/GameWorldDeadPanel.h"
+#include "hud/GameWorldGemResultPanel.h"
 #include "hud/GameWorldResultPanel.h"
 #include "hud/GameWorldOneLifeResultPanel.h"
 #include "hud/PausePage.h"
@@ -121,6 +123,14 @@ TEST_P(PanelScreenshot, MatchesItsReference) {
             p->slider().SetValue(0.5f);
             p->slider().Stop();
         }
+    } else if (panel == "gems") {
+        auto level = std::make_shared<LevelTemplate>();
+        level->type = LevelType::bonus;
+        GameWorldGemResultPanel::Create(Layer(), level, 0, 40.0f, 36, nullptr);
+        if (auto* p = engine::FindObjectOfType<GameWorldGemResultPanel>()) {
+            p->slider().SetValue(0.5f);
+            p->slider().Stop();
+        }
     } else if (panel == "challenge") {
         ChallengeManager::instance().Start();
         ChallengeManager::instance().SetLevelIndex(2);
@@ -138,7 +148,9 @@ INSTANTIATE_TEST_SUITE_P(Panels, PanelScreenshot,
                                            ShotCase{"result", "Arabic"}, ShotCase{"result", "Chinese"},
                                            ShotCase{"pause", "English"}, ShotCase{"pause", "Arabic"},
                                            ShotCase{"pause", "Chinese"}, ShotCase{"challenge", "English"},
-                                           ShotCase{"challenge", "Arabic"}, ShotCase{"challenge", "Chinese"}),
+                                           ShotCase{"challenge", "Arabic"}, ShotCase{"challenge", "Chinese"},
+                                           ShotCase{"gems", "English"}, ShotCase{"gems", "Arabic"},
+                                           ShotCase{"gems", "Chinese"}),
                          [](const auto& info) { return std::string(info.param.panel) + "_" + info.param.language; });
 
 }  // namespace

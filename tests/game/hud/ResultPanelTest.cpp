@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "data/config/LevelTemplate.h"
+#include "hud/GameWorldGemResultPanel.h"
 #include "hud/GameWorldResultPanel.h"
 #include "hud/MultipleSlider.h"
 #include "tests/game/hud/HudFixture.h"
@@ -157,5 +159,48 @@ TEST_F(ResultPanelTest, BonusLabelNamesTheRobAndLuckFeatures) {
     EXPECT_EQ(GameWorldResultPanel::BonusLabel(0.0f, 0.1f), "（" + luck + "）");
     EXPECT_EQ(GameWorldResultPanel::BonusLabel(0.0f, 0.0f), "");
 }
+
+}  // namespace
+
+namespace {
+
+struct GemCase {
+    const char* name;
+    LevelType type;
+    bool claim;
+    float sliderAt;
+    int paidMultiple;
+};
+
+class GemResultPays : public HudFixture, public ::testing::WithParamInterface<GemCase> {};
+
+TEST_P(GemResultPays, TheRunsGemsOnceWithTheirReason) {
+    const GemCase& c = GetParam();
+    auto level = std::make_shared<LevelTemplate>();
+    level->type = c.type;
+    int completed = 0;
+    const int gems = GameManager::gem();
+    GameWorldGemResultPanel::Create(Layer(), level, 1, 40.0f, 25, [&](GameWorldGemResultPanel*) { ++completed; });
+    auto* panel = engine::FindObjectOfType<GameWorldGemResultPanel>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(TextOf(panel->gameObject(), "title"), GameManager::GetText(c.type == LevelType::bonus ? "@19002" : "@20003"));
+    panel->slider().SetValue(c.sliderAt);
+    Press(panel->gameObject(), c.claim ? "getfree" : "nothanks");
+    if (c.claim) {
+        VideoOutcome(true);
+        VideoClosed();
+    }
+    Press(panel->gameObject(), "nothanks");  // after the payment: nothing more
+    Run(1.2f);
+    EXPECT_EQ(GameManager::gem() - gems, 25 * c.paidMultiple);
+    EXPECT_EQ(completed, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Panels, GemResultPays,
+                         ::testing::Values(GemCase{"BonusNoThanks", LevelType::bonus, false, 0.5f, 1},
+                                           GemCase{"BossCentreClaim", LevelType::boss, true, 0.5f, 4},
+                                           GemCase{"BonusMiddleClaim", LevelType::bonus, true, 0.4f, 3},
+                                           GemCase{"BossOuterClaim", LevelType::boss, true, 0.9f, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
