@@ -69,7 +69,9 @@ void MotorcycleAI::InitAI(std::shared_ptr<const AITemplate> ai) {
     if (Driver* rider = driver()) {
         if (!row.weaponList.empty()) rider->SetWeapon(PickOne(row.weaponList), row.weaponLevel);
         if (template_() && template_()->needHat && !row.hatList.empty()) rider->SetHat(PickOne(row.hatList));
-        if (engine::GameObject* skin = OrukUtils::FindGameObjectByName(rider->gameObject(), "SkinMesh"))
+        // The revenge tint goes on the skin this rider shows (SkinMesh01..08),
+        // not on the player's "SkinMesh" that every rider model also carries.
+        if (engine::GameObject* skin = rider->skinMesh())
             bodyMeshRenderer = skin->GetComponent<engine::SkinnedMeshRenderer>();
     }
 

@@ -391,7 +391,7 @@ void Motorcycle::Death(float offsetX) {
     HP = 0;
     SampleSound2D::PlayEffect("1008");
     Driver* rider = driver();
-    if (rider && rider->crown) rider->crown->gameObject()->SetActive(false);
+    if (rider && rider->crown) rider->crown->SetEnabled(false);
     engine::Rigidbody* body = rb.get();
     const engine::Vector3 velocity = body ? body->velocity() : engine::Vector3::zero();
 
@@ -434,6 +434,7 @@ void Motorcycle::CrownUpdate() {
         engine::Transform* t = crown->transform();
         if (rank == 0) {
             crown->gameObject()->SetActive(true);
+            crown->SetEnabled(true);
             engine::tween::Kill(t, false);
             t->SetLocalRotation(engine::Quaternion::identity());
             engine::tween::DOLocalRotate(t, {0, 360, 0}, 2.0f, engine::tween::RotateMode::FastBeyond360)
@@ -441,7 +442,7 @@ void Motorcycle::CrownUpdate() {
                 .SetLoops(-1, engine::tween::LoopType::Incremental);
         } else if (lastRank == 0) {
             engine::tween::Kill(t, false);
-            crown->gameObject()->SetActive(false);
+            crown->SetEnabled(false);
         }
     }
     lastRank = rank;

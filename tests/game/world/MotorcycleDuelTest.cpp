@@ -277,7 +277,7 @@ TEST_F(DuelRig, TheLeaderWearsASpinningCrown) {
     ASSERT_TRUE(m->driver() && m->driver()->crown);
     engine::MeshRenderer* shown = m->driver()->crown.get();
     engine::GameObject* crown = shown->gameObject();
-    EXPECT_FALSE(crown->activeInHierarchy());
+    EXPECT_FALSE(crown->activeInHierarchy() && shown->enabled());
     m->rank = 0;
     Run(0.5f);
     EXPECT_TRUE(crown->activeInHierarchy() && shown->enabled());
@@ -285,7 +285,7 @@ TEST_F(DuelRig, TheLeaderWearsASpinningCrown) {
     EXPECT_NEAR(spun, 90.0f, 10.0f);  // a quarter turn in half a second
     m->rank = 1;
     Run(0.1f);
-    EXPECT_FALSE(crown->activeInHierarchy());
+    EXPECT_FALSE(shown->enabled());
     EXPECT_EQ(m->lastRank, 1);
 }
 
