@@ -255,6 +255,14 @@ def gem_result_panel():
                                                        circle, nothanks])
 
 
+def drag_overlay():
+    """The dim over a frozen run with the dragging finger; touches go through."""
+    finger = image("Image", ATLAS + "guide_finger", (0, -260), (140, 140))
+    return node("DragToControlPanel", fill(),
+                [{"type": "Image", "color": [0.04, 0.04, 0.08, 0.3], "raycastTarget": False},
+                 {"type": "CanvasGroup", "interactable": False, "blocksRaycasts": False}], [finger])
+
+
 def write(name, layout, folder=OUT):
     os.makedirs(folder, exist_ok=True)
     with open(os.path.join(folder, name + ".prefab"), "w", encoding="utf-8") as f:
@@ -269,3 +277,4 @@ if __name__ == "__main__":
     write("PausePanel", pause_panel(), os.path.dirname(OUT))
     write("GameSceneChallengeResultPanel", challenge_result_panel())
     write("GameSceneGemResultPanel", gem_result_panel())
+    write("DragToControlPanel", drag_overlay(), os.path.dirname(OUT))
