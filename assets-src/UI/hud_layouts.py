@@ -263,6 +263,19 @@ def drag_overlay():
                  {"type": "CanvasGroup", "interactable": False, "blocksRaycasts": False}], [finger])
 
 
+def gunsight():
+    """The crosshair over the treasure box in hang time."""
+    red = [1, 0.25, 0.2, 1]
+    cross = node("gunsight", rect((0, 0), (160, 160)), [], [
+        image("ringTop", ATLAS + "white", (0, 60), (10, 40), color=red),
+        image("ringBottom", ATLAS + "white", (0, -60), (10, 40), color=red),
+        image("ringLeft", ATLAS + "white", (-60, 0), (40, 10), color=red),
+        image("ringRight", ATLAS + "white", (60, 0), (40, 10), color=red),
+        image("dot", ATLAS + "white", (0, 0), (14, 14), color=red)])
+    return node("GameSceneGunsight", fill(), [{"type": "CanvasGroup", "alpha": 0, "interactable": False,
+                                               "blocksRaycasts": False}], [cross])
+
+
 def write(name, layout, folder=OUT):
     os.makedirs(folder, exist_ok=True)
     with open(os.path.join(folder, name + ".prefab"), "w", encoding="utf-8") as f:
@@ -278,3 +291,4 @@ if __name__ == "__main__":
     write("GameSceneChallengeResultPanel", challenge_result_panel())
     write("GameSceneGemResultPanel", gem_result_panel())
     write("DragToControlPanel", drag_overlay(), os.path.dirname(OUT))
+    write("GameSceneGunsight", gunsight())
