@@ -18,8 +18,7 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Resources.h"
 #include "framework/SceneBase.h"
-#include "game/world/WorldFixture.h"
-#include "support/OffscreenDevice.h"
+#include "game/world/ScreenshotWorldFixture.h"
 #include "world/CurvedMapController.h"
 #include "world/MotorcycleAIRules.h"
 #include "world/StampMapRenderer.h"
@@ -29,42 +28,13 @@ namespace {
 constexpr int kWidth = 360;
 constexpr int kHeight = 640;
 
-class CurvedStampScreenshotTest : public WorldFixture {
+class CurvedStampScreenshotTest : public ScreenshotWorldFixture<kWidth, kHeight> {
 protected:
-    void SetUp() override {
-        WorldFixture::SetUp();
-        engine::Shader::ResetGlobals();
-        engine::RenderSettings::Reset();
-        std::string why;
-        device_ = MakeOffscreenDevice(kWidth, kHeight, why);
-        if (!device_) GTEST_SKIP() << "no OpenGL 3.3 context on this machine: " << why;
-    }
-    void TearDown() override {
-        device_.reset();
-        engine::Shader::ResetGlobals();
-        engine::RenderSettings::Reset();
-        engine::Screen::Reset();
-        WorldFixture::TearDown();
-    }
-    struct Rgb {
-        int r, g, b;
-        int sum() const { return r + g + b; }
-    };
-    Rgb Pixel(int x, int y) const {
-        const size_t i = (static_cast<size_t>(y) * kWidth + static_cast<size_t>(x)) * 4;
-        return {pixels_[i], pixels_[i + 1], pixels_[i + 2]};
-    }
     // The picture pixel (x, row from the top) of a world point.
     std::pair<int, int> Project(const engine::Vector3& p) const {
         const engine::Vector3 s = engine::Camera::main()->WorldToScreenPoint(p);
         return {static_cast<int>(s.x), kHeight - 1 - static_cast<int>(s.y)};
     }
-    void Shoot() {
-        device_->Render();
-        pixels_ = device_->ReadPixels();
-    }
-    std::unique_ptr<engine::RenderDevice> device_;
-    std::vector<unsigned char> pixels_;
 };
 
 TEST_F(CurvedStampScreenshotTest, LevelWithStampsShowsTheBendTracksAndBadge) {
@@ -112,10 +82,7 @@ TEST_F(CurvedStampScreenshotTest, LevelWithStampsShowsTheBendTracksAndBadge) {
                   std::abs(engine::Shader::GetGlobalFloat("_Global_WorldCurved_Z")),
               0.0f);
     Shoot();
-    const char* dir = std::getenv("MOTO_SCREENSHOT_DIR");
-    const std::filesystem::path out =
-        std::filesystem::path(dir ? dir : std::filesystem::temp_directory_path().string()) / "level_201_stamps.png";
-    EXPECT_TRUE(engine::WritePng(out.string(), kWidth, kHeight, pixels_));
+    EXPECT_TRUE(SavePng("level_201_stamps.png"));
 
     // The badge's plate is blue (places from the fourth on).
     const auto [bx, by] = Project({2.5f, 2.0f, 12});

@@ -17,7 +17,7 @@
 #include "engine/render/RenderDevice.h"
 #include "engine/scene/Resources.h"
 #include "game/world/UnitFixture.h"
-#include "support/OffscreenDevice.h"
+#include "game/world/ScreenshotWorldFixture.h"
 #include "world/MapUnitVehicle.h"
 #include "world/MapUnitWalker.h"
 
@@ -26,23 +26,8 @@ namespace {
 constexpr int kWidth = 360;
 constexpr int kHeight = 640;
 
-class MapUnitScreenshotTest : public UnitFixture {
+class MapUnitScreenshotTest : public ScreenshotWorldFixture<kWidth, kHeight, UnitFixture> {
 protected:
-    void SetUp() override {
-        UnitFixture::SetUp();
-        engine::Shader::ResetGlobals();
-        engine::RenderSettings::Reset();
-        std::string why;
-        device_ = MakeOffscreenDevice(kWidth, kHeight, why);
-        if (!device_) GTEST_SKIP() << "no OpenGL 3.3 context on this machine: " << why;
-    }
-    void TearDown() override {
-        device_.reset();
-        engine::Shader::ResetGlobals();
-        engine::RenderSettings::Reset();
-        engine::Screen::Reset();
-        UnitFixture::TearDown();
-    }
     // Pixels of the picture that pass `test` (r, g, b).
     int Count(const std::function<bool(int, int, int)>& test) const {
         int n = 0;
@@ -50,8 +35,6 @@ protected:
             if (test(pixels_[i], pixels_[i + 1], pixels_[i + 2])) ++n;
         return n;
     }
-    std::unique_ptr<engine::RenderDevice> device_;
-    std::vector<unsigned char> pixels_;
 };
 
 TEST_F(MapUnitScreenshotTest, EveryKindShowsOnTheRoad) {
@@ -78,13 +61,9 @@ TEST_F(MapUnitScreenshotTest, EveryKindShowsOnTheRoad) {
     SpawnAt<MapUnit>("Obstacle/barrier", 0, 58);
     SpawnAt<MapUnit>("Terminal/terminal", 0, 75);
     Run(2.5f);  // the walker sets off, the ribbon's arrows run, the textures load
-    device_->Render();
-    pixels_ = device_->ReadPixels();
+    Shoot();
 
-    const char* dir = std::getenv("MOTO_SCREENSHOT_DIR");
-    const std::filesystem::path out =
-        std::filesystem::path(dir ? dir : std::filesystem::temp_directory_path().string()) / "map_units.png";
-    EXPECT_TRUE(engine::WritePng(out.string(), kWidth, kHeight, pixels_));
+    EXPECT_TRUE(SavePng("map_units.png"));
 
     // Each kind's own colour shows in the picture.
     EXPECT_GT(Count([](int r, int g, int b) { return b > 90 && r < 40 && g > 30 && g < 70; }), 300) << "blue car";

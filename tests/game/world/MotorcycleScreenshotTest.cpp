@@ -23,8 +23,7 @@
 #include "engine/render/RenderDevice.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Resources.h"
-#include "game/world/WorldFixture.h"
-#include "support/OffscreenDevice.h"
+#include "game/world/ScreenshotWorldFixture.h"
 #include "world/Driver.h"
 #include "world/GameWorldTool.h"
 #include "world/Motorcycle.h"
@@ -34,46 +33,25 @@ namespace {
 constexpr int kWidth = 720;
 constexpr int kHeight = 720;
 
-class MotorcycleScreenshotTest : public WorldFixture {
+class MotorcycleScreenshotTest : public ScreenshotWorldFixture<kWidth, kHeight> {
 protected:
     void SetUp() override {
-        WorldFixture::SetUp();
+        ScreenshotWorldFixture::SetUp();
         ConfigManager::ResetForTests();
         ConfigManager::SetTextSourceForTests(nullptr);
         engine::Application::SetSystemLanguage("English");
-        engine::Shader::ResetGlobals();
-        engine::RenderSettings::Reset();
         GameLayers::Install();
-        std::string why;
-        device_ = MakeOffscreenDevice(kWidth, kHeight, why);
-        if (!device_) GTEST_SKIP() << "no OpenGL 3.3 context on this machine: " << why;
     }
     void TearDown() override {
-        device_.reset();
-        engine::Shader::ResetGlobals();
-        engine::RenderSettings::Reset();
-        engine::Screen::Reset();
         ConfigManager::ResetForTests();
         engine::Application::SetSystemLanguage("");
-        WorldFixture::TearDown();
+        ScreenshotWorldFixture::TearDown();
     }
 
     std::vector<unsigned char> Render() {
         device_->Render();
         return device_->ReadPixels();
     }
-    static float Changed(const std::vector<unsigned char>& a, const std::vector<unsigned char>& b, int px, int py,
-                         int r) {
-        int changed = 0, total = 0;
-        for (int y = std::max(0, py - r); y <= std::min(kHeight - 1, py + r); y += 2)
-            for (int x = std::max(0, px - r); x <= std::min(kWidth - 1, px + r); x += 2, ++total) {
-                const size_t i = (static_cast<size_t>(y) * kWidth + static_cast<size_t>(x)) * 4;
-                changed += std::abs(a[i] - b[i]) + std::abs(a[i + 1] - b[i + 1]) + std::abs(a[i + 2] - b[i + 2]) > 40;
-            }
-        return total ? static_cast<float>(changed) / static_cast<float>(total) : 0.0f;
-    }
-
-    std::unique_ptr<engine::RenderDevice> device_;
 };
 
 TEST_F(MotorcycleScreenshotTest, ARiderOnEachKindDrivesAnimated) {
@@ -134,10 +112,7 @@ TEST_F(MotorcycleScreenshotTest, ARiderOnEachKindDrivesAnimated) {
     engine_->Step();
 
     const std::vector<unsigned char> shot = Render();
-    const char* dir = std::getenv("MOTO_SCREENSHOT_DIR");
-    const std::filesystem::path out =
-        std::filesystem::path(dir ? dir : std::filesystem::temp_directory_path().string()) / "motorcycles_racing.png";
-    EXPECT_TRUE(engine::WritePng(out.string(), kWidth, kHeight, shot));
+    EXPECT_TRUE(SavePng("motorcycles_racing.png", shot));
 
     // Each rider shows: hiding it changes the picture around its shoulders.
     std::vector<std::pair<int, int>> backs;

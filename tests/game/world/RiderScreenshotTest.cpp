@@ -15,8 +15,7 @@
 #include "engine/render/PngWriter.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/scene/Instantiate.h"
-#include "game/world/WorldFixture.h"
-#include "support/OffscreenDevice.h"
+#include "game/world/ScreenshotWorldFixture.h"
 
 namespace {
 
@@ -35,23 +34,8 @@ Transform* Descendant(Transform* t, const std::string& name) {
     return nullptr;
 }
 
-class RiderScreenshotTest : public WorldFixture {
+class RiderScreenshotTest : public ScreenshotWorldFixture<kWidth, kHeight> {
 protected:
-    void SetUp() override {
-        WorldFixture::SetUp();
-        engine::Shader::ResetGlobals();
-        engine::RenderSettings::Reset();
-        std::string why;
-        device_ = MakeOffscreenDevice(kWidth, kHeight, why);
-        if (!device_) GTEST_SKIP() << "no OpenGL 3.3 context on this machine: " << why;
-    }
-    void TearDown() override {
-        device_.reset();
-        engine::Shader::ResetGlobals();
-        engine::RenderSettings::Reset();
-        engine::Screen::Reset();
-        WorldFixture::TearDown();
-    }
 
     // A rider at `x` wearing `skin`, `hat` and `weapon` (in the hand that
     // `mount` names), posed `seconds` into `state`.
@@ -82,8 +66,6 @@ protected:
         return n;
     }
 
-    std::unique_ptr<engine::RenderDevice> device_;
-    std::vector<unsigned char> pixels_;
 };
 
 TEST_F(RiderScreenshotTest, DrivePoseSwingAndAim) {
@@ -101,15 +83,12 @@ TEST_F(RiderScreenshotTest, DrivePoseSwingAndAim) {
     Pose(0.0f, "SkinMesh03", "Entities/Hats/helmet_horn", "Weapons/bigknife", "weaponR", "swing_R", 0.3f, true);
     Pose(0.95f, "SkinMesh05", "Entities/Hats/cap_black", "Weapons/rifle", "weaponGunR", "shoot_2h", 0.2f, true);
     engine_->Step();
-    const char* dir = std::getenv("MOTO_SCREENSHOT_DIR");
-    const std::filesystem::path folder(dir ? dir : std::filesystem::temp_directory_path().string());
 
     // From the front, a little to the side: faces, hats and weapons.
     cam->transform()->SetPosition({1.2f, 2.2f, 6.0f});
     cam->transform()->LookAt(Vector3(0.0f, 0.45f, 0.0f));
-    device_->Render();
-    pixels_ = device_->ReadPixels();
-    EXPECT_TRUE(engine::WritePng((folder / "rider_poses_front.png").string(), kWidth, kHeight, pixels_));
+    Shoot();
+    EXPECT_TRUE(SavePng("rider_poses_front.png"));
     // The player's blue jacket on the left (the camera's right), the orange
     // one in the middle, the black one on the right, each a good patch.
     EXPECT_GT(Count(kWidth * 2 / 3, kWidth, [](int r, int g, int b) { return b > r + 60 && b > g + 30; }), 800);
@@ -120,9 +99,8 @@ TEST_F(RiderScreenshotTest, DrivePoseSwingAndAim) {
     // From behind and above, as the race camera sees them.
     cam->transform()->SetPosition({0.0f, 3.0f, -6.5f});
     cam->transform()->SetEulerAngles({22, 0, 0});
-    device_->Render();
-    pixels_ = device_->ReadPixels();
-    EXPECT_TRUE(engine::WritePng((folder / "rider_poses.png").string(), kWidth, kHeight, pixels_));
+    Shoot();
+    EXPECT_TRUE(SavePng("rider_poses.png"));
     EXPECT_GT(Count(0, kWidth / 3, [](int r, int g, int b) { return b > r + 60 && b > g + 30; }), 800);
 }
 
@@ -156,11 +134,8 @@ TEST_F(RiderScreenshotTest, EveryHatAndWeaponOnTheRider) {
         }
     }
     engine_->Step();
-    device_->Render();
-    pixels_ = device_->ReadPixels();
-    const char* dir = std::getenv("MOTO_SCREENSHOT_DIR");
-    const std::filesystem::path folder(dir ? dir : std::filesystem::temp_directory_path().string());
-    EXPECT_TRUE(engine::WritePng((folder / "rider_hats_weapons.png").string(), kWidth, kHeight, pixels_));
+    Shoot();
+    EXPECT_TRUE(SavePng("rider_hats_weapons.png"));
     // Six riders: plenty of the picture is not background.
     EXPECT_GT(Count(0, kWidth, [](int r, int g, int b) { return std::abs(r - 217) + std::abs(g - 224) + std::abs(b - 235) > 40; }),
               kWidth * kHeight / 8);

@@ -14,40 +14,15 @@
 #include "engine/render/RenderDevice.h"
 #include "engine/scene/Resources.h"
 #include "framework/SceneBase.h"
-#include "game/world/WorldFixture.h"
-#include "support/OffscreenDevice.h"
+#include "game/world/ScreenshotWorldFixture.h"
 
 namespace {
 
 constexpr int kWidth = 360;
 constexpr int kHeight = 640;
 
-class TrackScreenshotTest : public WorldFixture {
+class TrackScreenshotTest : public ScreenshotWorldFixture<kWidth, kHeight> {
 protected:
-    void SetUp() override {
-        WorldFixture::SetUp();
-        engine::Shader::ResetGlobals();
-        engine::RenderSettings::Reset();
-        std::string why;
-        device_ = MakeOffscreenDevice(kWidth, kHeight, why);
-        if (!device_) GTEST_SKIP() << "no OpenGL 3.3 context on this machine: " << why;
-    }
-    void TearDown() override {
-        device_.reset();
-        engine::Shader::ResetGlobals();
-        engine::RenderSettings::Reset();
-        engine::Screen::Reset();
-        WorldFixture::TearDown();
-    }
-    struct Rgb {
-        int r, g, b;
-    };
-    Rgb Pixel(int x, int y) const {
-        const size_t i = (static_cast<size_t>(y) * kWidth + static_cast<size_t>(x)) * 4;
-        return {pixels_[i], pixels_[i + 1], pixels_[i + 2]};
-    }
-    std::unique_ptr<engine::RenderDevice> device_;
-    std::vector<unsigned char> pixels_;
 };
 
 TEST_F(TrackScreenshotTest, LevelOneStartShowsRoadAndScenery) {
@@ -69,13 +44,9 @@ TEST_F(TrackScreenshotTest, LevelOneStartShowsRoadAndScenery) {
     LoadFully();
     ASSERT_TRUE(map_->mapElementsLoaded());
     engine_->Step();
-    device_->Render();
-    pixels_ = device_->ReadPixels();
+    Shoot();
 
-    const char* dir = std::getenv("MOTO_SCREENSHOT_DIR");
-    const std::filesystem::path out =
-        std::filesystem::path(dir ? dir : std::filesystem::temp_directory_path().string()) / "level_101_start.png";
-    EXPECT_TRUE(engine::WritePng(out.string(), kWidth, kHeight, pixels_));
+    EXPECT_TRUE(SavePng("level_101_start.png"));
 
     // The road below the middle is the dark grey asphalt of the city.
     const Rgb road = Pixel(kWidth / 2, kHeight * 3 / 4);

@@ -25,35 +25,25 @@
 #include "framework/OrukUtils.h"
 #include "world/Driver.h"
 #include "world/PlayerPositionOffset.h"
-#include "game/world/WorldFixture.h"
-#include "support/OffscreenDevice.h"
+#include "game/world/ScreenshotWorldFixture.h"
 
 namespace {
 
 constexpr int kWidth = 720;
 constexpr int kHeight = 720;
 
-class VehicleScreenshotTest : public WorldFixture {
+class VehicleScreenshotTest : public ScreenshotWorldFixture<kWidth, kHeight> {
 protected:
     void SetUp() override {
-        WorldFixture::SetUp();
+        ScreenshotWorldFixture::SetUp();
         ConfigManager::ResetForTests();
         ConfigManager::SetTextSourceForTests(nullptr);
         engine::Application::SetSystemLanguage("English");
-        engine::Shader::ResetGlobals();
-        engine::RenderSettings::Reset();
-        std::string why;
-        device_ = MakeOffscreenDevice(kWidth, kHeight, why);
-        if (!device_) GTEST_SKIP() << "no OpenGL 3.3 context on this machine: " << why;
     }
     void TearDown() override {
-        device_.reset();
-        engine::Shader::ResetGlobals();
-        engine::RenderSettings::Reset();
-        engine::Screen::Reset();
         ConfigManager::ResetForTests();
         engine::Application::SetSystemLanguage("");
-        WorldFixture::TearDown();
+        ScreenshotWorldFixture::TearDown();
     }
 
     // The camera (ahead of the line-up, or behind it as the race camera
@@ -96,29 +86,10 @@ protected:
         engine_->Step();
         device_->Render();
         std::vector<unsigned char> pixels = device_->ReadPixels();
-        const char* dir = std::getenv("MOTO_SCREENSHOT_DIR");
-        const std::filesystem::path folder(dir ? dir : std::filesystem::temp_directory_path().string());
-        std::error_code ec;
-        std::filesystem::create_directories(folder, ec);
-        const std::filesystem::path out = folder / file;
-        EXPECT_TRUE(engine::WritePng(out.string(), kWidth, kHeight, pixels));
+        EXPECT_TRUE(SavePng(file, pixels));
         return pixels;
     }
 
-    // How much of the square of half side `r` around a point differs between two pictures.
-    static float Changed(const std::vector<unsigned char>& a, const std::vector<unsigned char>& b, int px, int py,
-                         int r) {
-        int changed = 0, total = 0;
-        for (int y = std::max(0, py - r); y <= std::min(kHeight - 1, py + r); y += 3)
-            for (int x = std::max(0, px - r); x <= std::min(kWidth - 1, px + r); x += 3, ++total) {
-                const size_t i = (static_cast<size_t>(y) * kWidth + static_cast<size_t>(x)) * 4;
-                changed += std::abs(a[i] - b[i]) + std::abs(a[i + 1] - b[i + 1]) + std::abs(a[i + 2] - b[i + 2]) > 40;
-            }
-        return total ? static_cast<float>(changed) / static_cast<float>(total) : 0.0f;
-    }
-
-    std::unique_ptr<engine::RenderDevice> device_;
-    std::vector<unsigned char> pixels_;
 
     static bool OnScreen(engine::Camera* camera, const engine::Vector3& world, int& px, int& py) {
         const engine::Vector3 s = camera->WorldToScreenPoint(world);
@@ -147,7 +118,7 @@ TEST_F(VehicleScreenshotTest, EveryVehicleShowsOnTheLineUp) {
         ASSERT_TRUE(OnScreen(camera, at, px, py)) << rows[i]->prefabPath;
         // Around the middle, a good part of the picture is the vehicle, not
         // what lies behind it (roll cages and wheelchairs are open frames).
-        EXPECT_GT(Changed(pixels_, empty, px, py, 12), 0.3f) << rows[i]->prefabPath << " at " << px << "," << py;
+        EXPECT_GT(Changed(pixels_, empty, px, py, 12, 3), 0.3f) << rows[i]->prefabPath << " at " << px << "," << py;
     }
 }
 
@@ -193,7 +164,7 @@ TEST_F(VehicleScreenshotTest, ARiderSitsOnEveryVehicle) {
         ASSERT_TRUE(spine);
         int px = 0, py = 0;
         ASSERT_TRUE(OnScreen(camera, spine->transform()->position() + engine::Vector3(0, 0.15f, 0), px, py));
-        EXPECT_GT(Changed(pixels_, bare, px, py, 6), 0.3f) << rows[i]->prefabPath << " rider at " << px << "," << py;
+        EXPECT_GT(Changed(pixels_, bare, px, py, 6, 3), 0.3f) << rows[i]->prefabPath << " rider at " << px << "," << py;
     }
 }
 
@@ -234,7 +205,7 @@ TEST_F(VehicleScreenshotTest, SprintFlamesAndRideEffectsShow) {
     int shown = 0;
     for (engine::Transform* e : exhausts) {
         int px = 0, py = 0;
-        if (OnScreen(camera, e->TransformPoint({0, 0, 0.4f}), px, py) && Changed(pixels_, bare, px, py, 4) > 0.3f) ++shown;
+        if (OnScreen(camera, e->TransformPoint({0, 0, 0.4f}), px, py) && Changed(pixels_, bare, px, py, 4, 3) > 0.3f) ++shown;
     }
     EXPECT_GE(shown * 10, static_cast<int>(exhausts.size()) * 7) << shown << " of " << exhausts.size();
 }
