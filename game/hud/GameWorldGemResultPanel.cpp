@@ -18,6 +18,7 @@
 #include "framework/CustomButton.h"
 #include "framework/OrukUtils.h"
 #include "hud/HudView.h"
+#include "hud/ResultPanelWidgets.h"
 
 namespace tw = engine::tween;
 
@@ -52,23 +53,9 @@ void GameWorldGemResultPanel::Awake() {
     PopupPanel::Awake();
     FillTexts();
     engine::GameObject* title = Child("title");
-    engine::Ref<engine::Transform> titleRef(title ? title->transform() : nullptr);
-    if (titleRef) titleRef->SetLocalScale(engine::Vector3::zero());
-    engine::GameObject* circle = OrukUtils::FindGameObjectByName(gameObject(), "circle");
-    if (auto* rect = circle ? dynamic_cast<engine::RectTransform*>(circle->transform()) : nullptr) {
-        rect->SetAnchoredPosition(engine::Vector2(rect->anchoredPosition().x, 1200.0f));
-        tw::DOAnchorPosY([rect] { return rect->anchoredPosition(); },
-                         [rect](const engine::Vector2& v) { rect->SetAnchoredPosition(v); }, 560.0f, 0.3f, rect)
-            .SetEase(tw::Ease::OutBounce)
-            .OnComplete([titleRef] {
-                if (titleRef) tw::DOScale(titleRef.get(), 1.0f, 0.3f).SetEase(tw::Ease::OutBounce);
-            });
-    }
-    SetText("nothanks", GameManager::GetText("@12005"));
-    if (engine::GameObject* nothanks = Child("nothanks")) {
-        nothanks->transform()->SetLocalScale(engine::Vector3::zero());
-        tw::DOScale(nothanks->transform(), 1.0f, 0.3f).SetEase(tw::Ease::OutBack).SetDelay(2.0f).SetUpdate(true);
-    }
+    ResultPanelWidgets::DropHeading(OrukUtils::FindGameObjectByName(gameObject(), "circle"),
+                                    title ? title->transform() : nullptr);
+    ResultPanelWidgets::ScaleInNoThanks(gameObject(), 2.0f);
     if (auto* s = OrukUtils::FindComponent<engine::Slider>(gameObject(), "MultipleSlider")) slider_.SetValue(s->value());
 }
 
@@ -91,20 +78,7 @@ void GameWorldGemResultPanel::Init(std::shared_ptr<const LevelTemplate> level, i
     ShowSlider();
 }
 
-void GameWorldGemResultPanel::ShowSlider() {
-    auto* s = OrukUtils::FindComponent<engine::Slider>(gameObject(), "MultipleSlider");
-    if (s) s->SetValueWithoutNotify(slider_.value());
-    if (auto* arrow = OrukUtils::FindComponent<engine::Image>(gameObject(), "sliderArrow")) {
-        arrow->color = slider_.arrowColor();
-        auto* track = s ? dynamic_cast<engine::RectTransform*>(s->transform()) : nullptr;
-        auto* rect = dynamic_cast<engine::RectTransform*>(arrow->transform());
-        if (track && rect)
-            rect->SetAnchoredPosition(engine::Vector2((slider_.value() - 0.5f) * track->sizeDelta().x,
-                                                      rect->anchoredPosition().y));
-    }
-    SetText("multiple", "x" + std::to_string(slider_.multiple()));
-    SetText("getfreeCount", GameManager::KM(gemCount_ * slider_.multiple()));
-}
+void GameWorldGemResultPanel::ShowSlider() { ResultPanelWidgets::ShowSlider(gameObject(), slider_, gemCount_); }
 
 void GameWorldGemResultPanel::Update() {
     slider_.Step(engine::Time::deltaTime());
@@ -135,8 +109,7 @@ void GameWorldGemResultPanel::GetRewards(int multiple) {
     if (outcomeReached_) return;
     outcomeReached_ = true;
     slider_.Stop();
-    for (const char* name : {"getfree", "nothanks"})
-        if (auto* b = OrukUtils::FindComponent<CustomButton>(gameObject(), name)) b->SetEnabled(false);
+    ResultPanelWidgets::DisableRewardButtons(gameObject());
     engine::GameObject* from = Child(multiple < 2 ? "gemIcon" : "getfree");
     GameManager::FlyGemFrom(from ? from->transform() : nullptr);
     const std::string type(EnumName(level_ ? level_->type : LevelType::bonus));

@@ -25,6 +25,7 @@
 #include "framework/CustomButton.h"
 #include "framework/OrukUtils.h"
 #include "framework/UGUIAtlas.h"
+#include "hud/ResultPanelWidgets.h"
 #include "services/SDKController.h"
 #include "services/ShareBox.h"
 #include "world/Driver.h"
@@ -43,21 +44,6 @@ std::string Percent(float m) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "+%.0f%%", static_cast<double>(m) * 100.0);
     return buf;
-}
-
-// The heading badge drops in from above, then its title pops up.
-void DropHeading(engine::GameObject* circle, engine::Transform* title) {
-    if (title) title->SetLocalScale(engine::Vector3::zero());
-    auto* rect = circle ? dynamic_cast<engine::RectTransform*>(circle->transform()) : nullptr;
-    if (!rect) return;
-    rect->SetAnchoredPosition(engine::Vector2(rect->anchoredPosition().x, 1200.0f));
-    engine::Ref<engine::Transform> titleRef(title);
-    tw::DOAnchorPosY([rect] { return rect->anchoredPosition(); }, [rect](const engine::Vector2& v) { rect->SetAnchoredPosition(v); },
-                     560.0f, 0.3f, rect)
-        .SetEase(tw::Ease::OutBounce)
-        .OnComplete([titleRef] {
-            if (titleRef) tw::DOScale(titleRef.get(), 1.0f, 0.3f).SetEase(tw::Ease::OutBounce);
-        });
 }
 }  // namespace
 
@@ -102,12 +88,8 @@ std::vector<engine::Transform*> GameWorldResultPanel::popupTransforms() {
 void GameWorldResultPanel::Awake() {
     PopupPanel::Awake();
     FillTexts();
-    SetText("nothanks", GameManager::GetText("@12005"));
-    if (engine::GameObject* nothanks = Child("nothanks")) {
-        nothanks->transform()->SetLocalScale(engine::Vector3::zero());
-        const float delay = std::min(0.5f * static_cast<float>(ThemeManager::Instance().playTimes), 2.0f);
-        tw::DOScale(nothanks->transform(), 1.0f, 0.3f).SetEase(tw::Ease::OutBack).SetDelay(delay).SetUpdate(true);
-    }
+    ResultPanelWidgets::ScaleInNoThanks(gameObject(),
+                                        std::min(0.5f * static_cast<float>(ThemeManager::Instance().playTimes), 2.0f));
     if (auto* s = OrukUtils::FindComponent<engine::Slider>(gameObject(), "MultipleSlider")) slider_.SetValue(s->value());
 }
 
@@ -131,7 +113,8 @@ void GameWorldResultPanel::Init(float gameTime, int continueTimes, int gemCount,
 
     SetText("title", GameManager::GetText("@13008", {ThemeManager::Instance().playTimes + 1}));
     engine::GameObject* title = Child("title");
-    DropHeading(OrukUtils::FindGameObjectByName(gameObject(), "circle"), title ? title->transform() : nullptr);
+    ResultPanelWidgets::DropHeading(OrukUtils::FindGameObjectByName(gameObject(), "circle"),
+                                    title ? title->transform() : nullptr);
     SetText("rankInfo", GameManager::GetRank(rank));
     SetText("defeatCount", "x " + std::to_string(defeatPlayerCount));
     SetText("defeatVehicleCount", "x " + std::to_string(defeatVehicleCount));
@@ -178,19 +161,7 @@ void GameWorldResultPanel::ShowGrade() {
 }
 
 void GameWorldResultPanel::ShowSlider() {
-    auto* s = OrukUtils::FindComponent<engine::Slider>(gameObject(), "MultipleSlider");
-    if (s) s->SetValueWithoutNotify(slider_.value());
-    if (auto* arrow = OrukUtils::FindComponent<engine::Image>(gameObject(), "sliderArrow")) {
-        arrow->color = slider_.arrowColor();
-        // The arrow rides on the track: from its left end (0) to its right end (1).
-        auto* track = s ? dynamic_cast<engine::RectTransform*>(s->transform()) : nullptr;
-        auto* rect = dynamic_cast<engine::RectTransform*>(arrow->transform());
-        if (track && rect)
-            rect->SetAnchoredPosition(engine::Vector2((slider_.value() - 0.5f) * track->sizeDelta().x,
-                                                      rect->anchoredPosition().y));
-    }
-    SetText("multiple", "x" + std::to_string(slider_.multiple()));
-    SetText("getfreeCount", GameManager::KM(coinRewardsCount_ * slider_.multiple()));
+    ResultPanelWidgets::ShowSlider(gameObject(), slider_, coinRewardsCount_);
 }
 
 void GameWorldResultPanel::Update() {
@@ -222,8 +193,7 @@ void GameWorldResultPanel::GetRewards(int multiple) {
     if (outcomeReached_) return;
     outcomeReached_ = true;
     slider_.Stop();
-    for (const char* name : {"getfree", "nothanks"})
-        if (auto* b = OrukUtils::FindComponent<CustomButton>(gameObject(), name)) b->SetEnabled(false);
+    ResultPanelWidgets::DisableRewardButtons(gameObject());
     engine::GameObject* from = Child(multiple < 2 ? "coinIcon" : "getfree");
     GameManager::FlyCoinFrom(from ? from->transform() : nullptr);
     GameManager::AddCoin(multiple * coinRewardsCount_, LevelTypeName() + "_result" + (multiple < 2 ? "" : "_ad"));
