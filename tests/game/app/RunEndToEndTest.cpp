@@ -114,8 +114,9 @@ protected:
     // Collects the result and waits for the home page that follows.
     void CollectAndGoHome() {
         ASSERT_TRUE(StepUntil([] { return engine::FindObjectOfType<GameWorldResultPanel>() != nullptr; }, 1200));
-        Tap(engine::Vector2(360, 640 - 120));  // the panel's collect button
-        ASSERT_TRUE(StepUntil([] { return HomePage() && !engine::FindObjectOfType<GameWorldResultPanel>(); }, 900));
+        engine_->RunFrames(60 * 3);  // "no thanks" scales in after a delay that grows with the play count
+        Tap(engine::Vector2(360, 640 - 470));  // "no thanks": the plain reward
+        ASSERT_TRUE(StepUntil([] { return HomePage() && !engine::FindObjectOfType<GameWorldResultPanel>(); }, 60 * 20));
     }
 };
 
@@ -139,6 +140,7 @@ TEST_F(RunEndToEndTest, ARunThatDiesContinuesAndFinishes) {
     scene->host->Death(0);  // a fatal strike
     scene->TriggerFailed("car");
     ASSERT_TRUE(StepUntil([] { return engine::FindObjectOfType<GameWorldDeadPanel>() != nullptr; }, 600));
+    engine_->RunFrames(40);  // the panel's buttons scale in
     Tap(engine::Vector2(360, 640));  // continue
     ASSERT_TRUE(StepUntil([&] { return scene->continueTimes == 1; }, 60));
     RideUntil([] { return engine::FindObjectOfType<GameWorldResultPanel>() != nullptr; }, 60 * 240);

@@ -1,0 +1,156 @@
+// The run-end panels as the player sees them at 720 × 1280 in English,
+// Arabic and Chinese, compared with the pictures stored under
+// tests/game/hud/reference. Each shot is also written to
+// $MOTO_SCREENSHOT_DIR (or the temporary folder); MOTO_UPDATE_REFERENCES=1
+// stores the new shots as the references (look at them before committing).
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/AssetPaths.h"
+#include "engine/graphics/RenderSettings.h"
+#include "engine/graphics/Shader.h"
+#include "engine/render/PngWriter.h"
+#include "engine/render/RenderComponents.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/ui/Texture2D.h"
+#include "engine/ui/UiRegistration.h"
+#include "data/config/LevelTemplate.h"
+#include "hud/GameWorldDeadPanel.h"
+#include "hud/GameWorldGemResultPanel.h"
+#include "hud/GameWorldResultPanel.h"
+#include "hud/GameWorldOneLifeResultPanel.h"
+#include "hud/PausePage.h"
+#include "support/OffscreenDevice.h"
+#include "tests/game/hud/HudFixture.h"
+
+namespace {
+
+constexpr int kWidth = 720;
+constexpr int kHeight = 1280;
+
+struct ShotCase {
+    const char* panel;
+    const char* language;
+};
+
+class PanelScreenshot : public HudFixture, public ::testing::WithParamInterface<ShotCase> {
+protected:
+    std::string Language() const override { return GetParam().language; }
+
+    void SetUp() override {
+        engine::RegisterRenderComponents();
+        engine::RegisterUiComponents();
+        engine::Shader::ResetGlobals();
+        engine::RenderSettings::Reset();
+        HudFixture::SetUp();
+        std::string why;
+        device_ = MakeOffscreenDevice(kWidth, kHeight, why);
+        if (!device_) GTEST_SKIP() << "no OpenGL 3.3 context on this machine: " << why;
+    }
+    void TearDown() override {
+        HudFixture::TearDown();
+        device_.reset();
+        engine::Shader::ResetGlobals();
+        engine::RenderSettings::Reset();
+    }
+
+    static std::filesystem::path ReferenceDir() {
+        // Next to the asset root of the source tree (the one beside tests/).
+        for (const auto& root : engine::AssetPaths::Roots()) {
+            const std::filesystem::path dir = root.parent_path() / "tests" / "game" / "hud";
+            if (std::filesystem::is_directory(dir)) return dir / "reference";
+        }
+        return std::filesystem::path("tests") / "game" / "hud" / "reference";
+    }
+
+    // Renders a frame, writes it out and compares it with its reference.
+    void ShootAndCompare(const std::string& name) {
+        engine_->Step();
+        device_->Render();
+        const std::vector<unsigned char> pixels = device_->ReadPixels();
+        const char* dir = std::getenv("MOTO_SCREENSHOT_DIR");
+        const std::filesystem::path out =
+            std::filesystem::path(dir ? dir : std::filesystem::temp_directory_path().string()) / (name + ".png");
+        ASSERT_TRUE(engine::WritePng(out.string(), kWidth, kHeight, pixels));
+        const std::filesystem::path ref = ReferenceDir() / (name + ".png");
+        if (std::getenv("MOTO_UPDATE_REFERENCES")) {
+            std::filesystem::create_directories(ref.parent_path());
+            std::filesystem::copy_file(out, ref, std::filesystem::copy_options::overwrite_existing);
+            return;
+        }
+        const auto shot = engine::Texture2D::LoadPngFile(out.string());
+        const auto want = engine::Texture2D::LoadPngFile(ref.string());
+        ASSERT_TRUE(shot);
+        ASSERT_TRUE(want) << "no reference picture " << ref << " (MOTO_UPDATE_REFERENCES=1 stores it)";
+        ASSERT_EQ(want->width(), kWidth);
+        ASSERT_EQ(want->height(), kHeight);
+        const auto& a = shot->pixels();
+        const auto& b = want->pixels();
+        ASSERT_EQ(a.size(), b.size());
+        long long total = 0;
+        int far = 0;
+        for (size_t i = 0; i < a.size(); i += 4) {
+            int worst = 0;
+            for (size_t k = 0; k < 3; ++k) {
+                const int d = std::abs(int(a[i + k]) - int(b[i + k]));
+                total += d;
+                worst = std::max(worst, d);
+            }
+            if (worst > 48) ++far;
+        }
+        const double mean = double(total) / double(a.size() / 4 * 3);
+        const double farShare = double(far) / double(a.size() / 4);
+        EXPECT_LT(mean, 4.0) << name << " differs from its reference on average";
+        EXPECT_LT(farShare, 0.01) << name << " differs from its reference in " << far << " pixels (" << out << ")";
+    }
+
+    std::unique_ptr<engine::RenderDevice> device_;
+};
+
+TEST_P(PanelScreenshot, MatchesItsReference) {
+    const ShotCase& c = GetParam();
+    const std::string panel = c.panel;
+    engine::PlayerPrefs::SetInt(GameWorldDeadPanel::kFirstContinueKey, 0);
+    if (panel == "continue") {
+        GameWorldDeadPanel::Create(Layer(), 1250, true, nullptr, nullptr);
+    } else if (panel == "result") {
+        GameWorldResultPanel::Create(Layer(), 60.0f, 0, 2, 1, 3, 2, 0.2f, nullptr, nullptr);
+        if (auto* p = engine::FindObjectOfType<GameWorldResultPanel>()) {
+            p->slider().SetValue(0.5f);
+            p->slider().Stop();
+        }
+    } else if (panel == "gems") {
+        auto level = std::make_shared<LevelTemplate>();
+        level->type = LevelType::bonus;
+        GameWorldGemResultPanel::Create(Layer(), level, 0, 40.0f, 36, nullptr);
+        if (auto* p = engine::FindObjectOfType<GameWorldGemResultPanel>()) {
+            p->slider().SetValue(0.5f);
+            p->slider().Stop();
+        }
+    } else if (panel == "challenge") {
+        ChallengeManager::instance().Start();
+        ChallengeManager::instance().SetLevelIndex(2);
+        GameWorldOneLifeResultPanel::Create(Layer());
+    } else if (panel == "pause") {
+        PausePage::Create(Layer(), nullptr, nullptr);
+    }
+    Run(3.0f);  // the open animations and the refusal's delay are over
+    ShootAndCompare(panel + "_" + c.language);
+}
+
+INSTANTIATE_TEST_SUITE_P(Panels, PanelScreenshot,
+                         ::testing::Values(ShotCase{"continue", "English"}, ShotCase{"continue", "Arabic"},
+                                           ShotCase{"continue", "Chinese"}, ShotCase{"result", "English"},
+                                           ShotCase{"result", "Arabic"}, ShotCase{"result", "Chinese"},
+                                           ShotCase{"pause", "English"}, ShotCase{"pause", "Arabic"},
+                                           ShotCase{"pause", "Chinese"}, ShotCase{"challenge", "English"},
+                                           ShotCase{"challenge", "Arabic"}, ShotCase{"challenge", "Chinese"},
+                                           ShotCase{"gems", "English"}, ShotCase{"gems", "Arabic"},
+                                           ShotCase{"gems", "Chinese"}),
+                         [](const auto& info) { return std::string(info.param.panel) + "_" + info.param.language; });
+
+}  // namespace
