@@ -194,9 +194,10 @@ def prefab(spec):
     exhausts [(x, y, z) or ((x, y, z), (euler))], seat (x, y, z) on the chassis, optional
     animator (root: animals) and chassis_animator (planes)."""
     # The body box takes the hits: it reaches over the rider's shoulders, where
-    # other riders look for targets (half a metre above their seats).
+    # other riders look for targets (half a metre above their seats) and
+    # where stick swings sweep (a metre above the seat).
     (cx, cy, cz), (sx, sy, sz) = spec["body"]
-    bottom, top = cy - sy / 2, max(cy + sy / 2, spec["seat"][1] + 0.9)
+    bottom, top = cy - sy / 2, max(cy + sy / 2, spec["seat"][1] + 1.25)
     chassis_children = [
         {"name": "body", "layer": 11, "components": [{
             "type": "BoxCollider", "center": [cx, round((bottom + top) / 2, 4), cz],

@@ -28,6 +28,8 @@ void GameWorldMap::RemovePlayer(Motorcycle* player) {
         mHostTrans = nullptr;
     }
     std::erase_if(mPlayers, [player](const engine::Ref<Motorcycle>& p) { return !p || p.get() == player; });
+    // Those behind a rider that left move up a place at once.
+    for (size_t i = 0; i < mPlayers.size(); ++i) mPlayers[i]->rank = static_cast<int>(i);
 }
 
 void GameWorldMap::SortPlayerRank() {

@@ -9,12 +9,14 @@ long. The output is deterministic; running it again changes nothing.
 
 Where the game looks for them:
   Effect/ITO/<name>          spawned by name under an object (sprint flames,
-                             tire dust, invincibility, shield, smoke, weapon hits)
+                             tire dust, invincibility, shield, smoke, weapon
+                             swings, muzzles, hits and tracers, speed lines)
   Effect/<name>/<name>       spawned by name at a place (explosion, light beam)
   Effect/trail_wheel         the wheel trail a vehicle row names by path
   TireTrace/<name>           skid-mark line a vehicle row names by path
 """
 import json
+import math
 import os
 import sys
 
@@ -260,6 +262,122 @@ def effects():
             startSpeedMax=1.6, startSize=0.6, startSizeMax=0.9, startColor="#3A3434B0", fade="#5A545400",
             rateOverTime=0, bursts=[[0, 8]], shape="Sphere", radius=0.3, gravityModifier=-0.2,
             sizeOverLifetime=[0.8, 1.8], material=ALPHA)])])
+
+    # Weapon swings and muzzle blasts, spawned under the rider for two seconds.
+    # The game scales the first child by the weapon's model size and mirrors it
+    # when the target is on the left, so everything visible hangs below it.
+    def swing(name, core, edge, glow):
+        arc = []
+        steps = 7
+        for i in range(steps):  # a sweep on the right, from ahead of the rider to beside him
+            a = math.radians(25 + 120 * i / (steps - 1))
+            arc.append(node("arc%d" % i, [system(
+                loop=False, duration=0.05, startDelay=0.025 * i, simulationSpace="Local",
+                startLifetime=0.16, startLifetimeMax=0.22, startSpeed=0.0, startSpeedMax=0.3,
+                startSize=0.32, startSizeMax=0.4, startColor=core, fade=edge, rateOverTime=0,
+                bursts=[[0, 3]], shape="Sphere", radius=0.06, sizeOverLifetime=[1.0, 0.3])],
+                position=[round(1.15 * math.sin(a), 3), round(1.25 - 0.25 * i / (steps - 1), 3),
+                          round(1.15 * math.cos(a), 3)]))
+        arc.append(node("glints", [system(
+            loop=False, duration=0.2, startLifetime=0.2, startLifetimeMax=0.35, startSpeed=1.5,
+            startSpeedMax=3.0, startSize=0.06, startSizeMax=0.1, startColor=glow, fade=edge,
+            rateOverTime=0, bursts=[[0.05, 6], [0.12, 6]], shape="Sphere", radius=0.3, gravityModifier=0.6)],
+            position=[1.0, 1.1, 0.3]))
+        return node(name, [system(loop=False, duration=0.2, rateOverTime=0, startLifetime=0.1,
+                                  startLifetimeMax=0.1)], [
+            node("swing", [system(loop=False, duration=0.2, rateOverTime=0, startLifetime=0.1,
+                                  startLifetimeMax=0.1, simulationSpace="Local")], arc)])
+
+    out[ito + "trail_white"] = swing("trail_white", "#FFFFFFE0", "#C8E4FF00", "#FFFFFFFF")
+    out[ito + "trail_red"] = swing("trail_red", "#FF6A5AE0", "#FF102000", "#FFD0C0FF")
+    out[ito + "trail_blue"] = swing("trail_blue", "#7AD2FFE0", "#2A5AFF00", "#DFF4FFFF")
+    out[ito + "trail_gold"] = swing("trail_gold", "#FFD24AE8", "#FF8A1000", "#FFF6C0FF")
+
+    def muzzle(name, size, sparks, smoke):
+        """A flash, sparks and a puff out of the gun at the rider's right, blowing along +x."""
+        blast = [
+            node("flash", [system(
+                loop=False, duration=0.1, simulationSpace="Local", startLifetime=0.06, startLifetimeMax=0.09,
+                startSpeed=0, startSpeedMax=0, startSize=0.7 * size, startSizeMax=0.85 * size,
+                startColor="#FFF6C8FF", fade="#FFB04A00", rateOverTime=0, bursts=[[0, 2]], shape="Sphere",
+                radius=0.01)]),
+            node("cone", [system(
+                loop=False, duration=0.1, simulationSpace="Local", startLifetime=0.08, startLifetimeMax=0.12,
+                startSpeed=4.0 * size, startSpeedMax=6.0 * size, startSize=0.25 * size, startSizeMax=0.35 * size,
+                startColor="#FFD27AFF", fade="#FF6A1A00", rateOverTime=0, bursts=[[0, 8]], shape="Cone",
+                angle=10, radius=0.03, sizeOverLifetime=[1.0, 0.4])]),
+            node("sparks", [system(
+                loop=False, duration=0.1, startLifetime=0.15, startLifetimeMax=0.3, startSpeed=3.0,
+                startSpeedMax=6.0, startSize=0.04, startSizeMax=0.07, startColor="#FFE8A0FF", fade="#FF802000",
+                rateOverTime=0, bursts=[[0, sparks]], shape="Cone", angle=25, radius=0.03,
+                gravityModifier=0.8)]),
+            node("smoke", [system(
+                loop=False, duration=0.1, startDelay=0.03, startLifetime=0.4, startLifetimeMax=0.7,
+                startSpeed=0.6, startSpeedMax=1.2, startSize=0.25 * size, startSizeMax=0.4 * size,
+                startColor="#D0D0D090", fade="#B0B0B000", rateOverTime=0, bursts=[[0, smoke]], shape="Cone",
+                angle=20, radius=0.05, gravityModifier=-0.15, sizeOverLifetime=[0.6, 2.0], material=ALPHA)]),
+        ]
+        return node(name, [system(loop=False, duration=0.1, rateOverTime=0, startLifetime=0.1,
+                                  startLifetimeMax=0.1)], [
+            node("muzzle", [system(loop=False, duration=0.1, rateOverTime=0, startLifetime=0.1,
+                                   startLifetimeMax=0.1, simulationSpace="Local")], [
+                node("blast", [system(loop=False, duration=0.1, rateOverTime=0, startLifetime=0.1,
+                                      startLifetimeMax=0.1, simulationSpace="Local")], blast,
+                     position=[0.75, 1.15, 0.35], rotation=[0, 90, 0])])])  # the cones' +z points right
+
+    out[ito + "muzzle_small"] = muzzle("muzzle_small", 0.8, 6, 2)
+    out[ito + "muzzle_medium"] = muzzle("muzzle_medium", 1.0, 10, 3)
+    out[ito + "muzzle_big"] = muzzle("muzzle_big", 1.5, 16, 5)
+
+    # A gun's bullet: flown along its curve in 0.15 s, facing where it goes, so
+    # the bright streak stretches back along -z and a few sparks fall behind.
+    out[ito + "saoshedandao"] = node("saoshedandao", [system(
+        simulationSpace="Local", startLifetime=0.05, startLifetimeMax=0.08, startSpeed=0, startSpeedMax=0,
+        startSize=0.12, startSizeMax=0.16, startColor="#FFFFE0FF", fade="#FFD27A00", rateOverTime=240,
+        bursts=[[0, 6]], shape="Box", boxSize=[0.02, 0.02, 0.9], maxParticles=60)], [
+        node("head", [system(
+            simulationSpace="Local", startLifetime=0.05, startLifetimeMax=0.06, startSpeed=0, startSpeedMax=0,
+            startSize=0.3, startSizeMax=0.35, startColor="#FFF6C8E0", fade="#FFB04A00", rateOverTime=60,
+            bursts=[[0, 1]], shape="Sphere", radius=0.01)]),
+        node("sparks", [system(
+            startLifetime=0.1, startLifetimeMax=0.2, startSpeed=0.2, startSpeedMax=0.6, startSize=0.04,
+            startSizeMax=0.06, startColor="#FFE8A0FF", fade="#FF802000", rateOverTime=80, shape="Sphere",
+            radius=0.03)], position=[0, 0, -0.2]),
+    ])
+
+    # Speed lines in front of the camera while the player sprints: streaks
+    # from a ring around the view rush back past the lens.
+    out[ito + "suduxian"] = node("suduxian", [system(
+        playOnAwake=False, simulationSpace="Local", startLifetime=0.2, startLifetimeMax=0.3, startSpeed=14.0,
+        startSpeedMax=18.0, startSize=0.05, startSizeMax=0.08, startColor="#FFFFFF00", fade="#FFFFFFB0",
+        rateOverTime=70, shape="Circle", radius=2.6, maxParticles=120)], [
+        node("streaks", [system(
+            playOnAwake=False, simulationSpace="Local", startLifetime=0.15, startLifetimeMax=0.25,
+            startSpeed=16.0, startSpeedMax=20.0, startSize=0.03, startSizeMax=0.05, startColor="#DFF4FFC0",
+            fade="#DFF4FF00", rateOverTime=50, shape="Circle", radius=3.2, maxParticles=80)]),
+    ], position=[0, 0, 5.0], rotation=[0, 180, 0])  # the ring faces the camera and blows towards it
+
+    # The win: confetti bursting and drifting down in front of the camera.
+    def confetti(name, color, x, delay):
+        return node(name, [system(
+            loop=False, duration=0.3, startDelay=delay, simulationSpace="Local", startLifetime=1.4,
+            startLifetimeMax=2.2, startSpeed=3.0, startSpeedMax=5.0, startSize=0.08, startSizeMax=0.14,
+            startColor=color, fade=color[:7] + "00", rateOverTime=0, bursts=[[0, 24]], shape="Cone", angle=35,
+            radius=0.1, gravityModifier=0.5)], position=[x, -1.6, 0], rotation=[-70, 0, 0])
+
+    out[ito + "victory"] = node("victory", [system(
+        loop=False, simulationSpace="Local", startLifetime=0.3, startLifetimeMax=0.4, startSpeed=0,
+        startSpeedMax=0, startSize=3.0, startSizeMax=3.4, startColor="#FFF2A060", fade="#FFD24A00",
+        rateOverTime=0, bursts=[[0, 1]], shape="Sphere", radius=0.01, sizeOverLifetime=[0.6, 1.4])], [
+        confetti("gold", "#FFD24AFF", -1.4, 0.0),
+        confetti("red", "#FF5A6AFF", 1.4, 0.1),
+        confetti("blue", "#6AC8FFFF", -0.5, 0.2),
+        confetti("green", "#7CFF6BFF", 0.5, 0.3),
+        node("stars", [system(
+            loop=False, duration=0.6, simulationSpace="Local", startLifetime=0.4, startLifetimeMax=0.7,
+            startSpeed=0.2, startSpeedMax=0.6, startSize=0.2, startSizeMax=0.3, startColor="#FFFFFFFF",
+            fade="#FFE08A00", rateOverTime=0, bursts=[[0.1, 6], [0.35, 6]], shape="Sphere", radius=1.6)]),
+    ], position=[0, 0, 6.0])
 
     # The rocket's warhead in flight: fire at the nozzle and a smoke line.
     out[ito + "trail"] = node("trail", [system(

@@ -7,7 +7,9 @@
 #include "base/GameLayers.h"
 #include "data/config/LevelTemplate.h"
 #include "data/config/MotorcycleTemplate.h"
+#include "data/config/WeaponTemplate.h"
 #include "game/world/WorldFixture.h"
+#include "world/Driver.h"
 #include "world/MotorcycleAI.h"
 #include "world/MotorcycleHost.h"
 #include "engine/physics/Rigidbody.h"
@@ -28,6 +30,14 @@ TEST_F(AIRaceTest, LevelOneRacesItsRidersToTheFinish) {
     MotorcycleHost* host = MotorcycleHost::Create(MotorcycleTemplate::Tem("3001"), 1, map_, "", false);
     ASSERT_NE(host, nullptr);
     host->transform()->SetPosition({0, 0, 1.5f});  // both wheels on the first piece of road
+    // The player rides armed, as the game scene arms it: AI riders mostly
+    // fight back only once hit.
+    std::shared_ptr<const WeaponTemplate> stick;
+    for (const auto& w : WeaponTemplate::Dic())
+        if (w->type == WeaponType::stick && !w->prefabPath.empty() && !w->attackMultipleTargets) stick = w;
+    ASSERT_TRUE(stick) << "the weapon table has a stick";
+    ASSERT_NE(host->driver(), nullptr);
+    host->driver()->SetWeapon(stick, 1);
     map_->InitPlayers(level->aiList);
     map_->SortPlayerRank();
     const std::vector<engine::Ref<Motorcycle>> start = map_->players();

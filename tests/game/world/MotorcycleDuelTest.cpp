@@ -5,14 +5,18 @@
 #include <string>
 
 #include "MotorcycleRig.h"
+#include "data/config/AITemplate.h"
 #include "data/config/ConfigManager.h"
 #include "data/config/WeaponAttributeTemplate.h"
 #include "data/config/WeaponTemplate.h"
 #include "engine/core/Application.h"
 #include "engine/scene/PrefabLibrary.h"
+#include "engine/graphics/Material.h"
 #include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/SkinnedMeshRenderer.h"
 #include "world/Boss.h"
 #include "world/Driver.h"
+#include "world/MotorcycleAI.h"
 
 using namespace moto_rig;
 using engine::Vector3;
@@ -287,6 +291,42 @@ TEST_F(DuelRig, TheLeaderWearsASpinningCrown) {
     Run(0.1f);
     EXPECT_FALSE(shown->enabled());
     EXPECT_EQ(m->lastRank, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// An AI rider marked for revenge tints the skin it shows, one of the
+// numbered skins, not the player's skin the rider model also carries.
+TEST_F(DuelRig, ARevengeMarkTintsTheSkinTheRiderShows) {
+    auto* ai = Bike<MotorcycleAI>(VehicleType::motor, 0.26f, {0, 0.05f, 0}, 1);
+    ASSERT_NE(ai->driver(), nullptr);
+    ai->InitAI(std::make_shared<AITemplate>());
+    engine::GameObject* shown = ai->driver()->skinMesh();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->name.rfind("SkinMesh0", 0), 0u) << shown->name;
+    ASSERT_TRUE(ai->bodyMeshRenderer);
+    EXPECT_EQ(ai->bodyMeshRenderer->gameObject(), shown);
+
+    engine::SkinnedMeshRenderer* players = nullptr;
+    for (auto* r : ai->driver()->gameObject()->GetComponentsInChildren<engine::SkinnedMeshRenderer>(true))
+        if (r->gameObject()->name == "SkinMesh") players = r;
+    const engine::Color playersBefore = players && players->material() ? players->material()->color : engine::Color();
+
+    ai->MarkRevenged();
+    ASSERT_NE(ai->bodyMeshRenderer->material(), nullptr);
+    const engine::Color tinted = ai->bodyMeshRenderer->material()->color;
+    EXPECT_NEAR(tinted.r, 0.63f, 1e-4f);
+    EXPECT_NEAR(tinted.g, 0.5f, 1e-4f);
+    EXPECT_NEAR(tinted.b, 0.0f, 1e-4f);
+    if (players && players->material()) {
+        EXPECT_FLOAT_EQ(players->material()->color.r, playersBefore.r) << "the hidden player skin keeps its colour";
+        EXPECT_FLOAT_EQ(players->material()->color.b, playersBefore.b);
+    }
+    ai->UnmarkRevenged();
+    EXPECT_FLOAT_EQ(ai->bodyMeshRenderer->material()->color.r, 1.0f) << "the tint goes with the mark";
+    EXPECT_FLOAT_EQ(ai->bodyMeshRenderer->material()->color.g, 1.0f);
 }
 
 }  // namespace

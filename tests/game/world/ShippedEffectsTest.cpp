@@ -1,7 +1,8 @@
 // Every effect the shipped data or the race names is found by the loader that
 // spawns it and is a particle effect (or, for skid marks, a line): the sprint
 // flames of each vehicle row, its wheel trail and skid mark, each theme's tire
-// dust, each weapon's hit, and the fixed effects of combat, shields and pickups.
+// dust, each weapon's swing or muzzle and its hit, the gun's bullet streak, and
+// the fixed effects of combat, shields, sprints, pickups and the win.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -76,6 +77,21 @@ protected:
         return ::testing::AssertionSuccess();
     }
 
+    // No system loops, and the last particle is gone before the effect is
+    // removed after `life` seconds.
+    static ::testing::AssertionResult EndsWithin(engine::Transform* t, float life) {
+        for (auto* ps : t->GetComponentsInChildren<engine::ParticleSystem>(true)) {
+            const std::string& name = ps->gameObject()->name;
+            if (ps->main.loop) return ::testing::AssertionFailure() << name << " loops";
+            float lastEmit = ps->emission.rateOverTime > 0.0f ? ps->main.duration : 0.0f;
+            for (const auto& b : ps->emission.bursts) lastEmit = std::max(lastEmit, b.time);
+            const float end =
+                ps->main.startDelay + lastEmit + std::max(ps->main.startLifetime, ps->main.startLifetimeMax);
+            if (end >= life) return ::testing::AssertionFailure() << name << " still shows at " << end << " s";
+        }
+        return ::testing::AssertionSuccess();
+    }
+
     engine::Transform* parent_ = nullptr;
 };
 
@@ -124,19 +140,58 @@ TEST_F(ShippedEffectsTest, EveryWeaponsHitEffectResolvesAndEndsBeforeItIsRemoved
         // A hit spawns its effect for one second: every particle is gone by then.
         engine::Transform* t = GameManager::PlayITOEffect(w->hitEffect, parent_, 1.0f);
         ASSERT_TRUE(t);
-        for (auto* ps : t->GetComponentsInChildren<engine::ParticleSystem>(true)) {
-            EXPECT_FALSE(ps->main.loop) << ps->gameObject()->name;
-            EXPECT_LT(ps->main.startDelay + std::max(ps->main.startLifetime, ps->main.startLifetimeMax), 1.0f)
-                << ps->gameObject()->name;
-        }
+        EXPECT_TRUE(EndsWithin(t, 1.0f));
     }
+    engine_->Step();
+}
+
+TEST_F(ShippedEffectsTest, EveryWeaponsAttackEffectResolvesHangsUnderItsFirstChildAndEndsInTime) {
+    const auto& weapons = WeaponTemplate::Lis();
+    ASSERT_FALSE(weapons.empty());
+    int withEffect = 0;
+    for (const auto& w : weapons) {
+        if (w->attackEffect.empty()) continue;  // bare hands swing without a trail
+        SCOPED_TRACE("WeaponTemplate " + w->key);
+        ++withEffect;
+        EXPECT_TRUE(SpawnsIto(w->attackEffect));
+        // The attack spawns it for two seconds and sizes and mirrors its first
+        // child to the weapon and the target's side: all that shows hangs there.
+        engine::Transform* t = GameManager::PlayITOEffect(w->attackEffect, parent_, 2.0f);
+        ASSERT_TRUE(t);
+        ASSERT_GT(t->childCount(), 0);
+        const size_t all = t->GetComponentsInChildren<engine::ParticleSystem>(true).size();
+        const size_t mirrored = t->GetChild(0)->GetComponentsInChildren<engine::ParticleSystem>(true).size();
+        EXPECT_EQ(mirrored + 1, all);
+        auto* root = t->GetComponent<engine::ParticleSystem>();
+        ASSERT_TRUE(root);
+        EXPECT_EQ(root->emission.rateOverTime, 0.0f);
+        EXPECT_TRUE(root->emission.bursts.empty());
+        EXPECT_TRUE(EndsWithin(t, 2.0f));
+    }
+    EXPECT_GT(withEffect, 0);
+    engine_->Step();
+}
+
+TEST_F(ShippedEffectsTest, GunTracerPlaysAsSoonAsItIsSpawned) {
+    // The tracer is flown and removed by the shot; nothing else starts it.
+    engine::LogCapture log;
+    engine::Transform* t = GameManager::PlayITOEffect("saoshedandao", parent_, 0.0f);
+    ASSERT_TRUE(t);
+    const engine::Ref<engine::Transform> ref(t);
+    for (auto* ps : t->GetComponentsInChildren<engine::ParticleSystem>(true))
+        EXPECT_TRUE(ps->main.playOnAwake) << ps->gameObject()->name;
+    engine_->Step();
+    ASSERT_TRUE(ref);
+    EXPECT_TRUE(t->GetComponent<engine::ParticleSystem>()->isPlaying());
+    EXPECT_TRUE(Spawns(t, "the gun tracer", log));
     engine_->Step();
 }
 
 // The effects the race spawns by fixed name.
 struct NamedEffect {
     const char* name;
-    bool ito;  // spawned by name under Effect/ITO/, else from its own folder
+    bool ito;    // spawned by name under Effect/ITO/, else from its own folder
+    float life;  // seconds until the game removes it; 0 when it stays until stopped
 };
 
 class NamedEffectTest : public ShippedEffectsTest, public ::testing::WithParamInterface<NamedEffect> {};
@@ -146,17 +201,22 @@ TEST_P(NamedEffectTest, SpawnsThroughTheGamesLoader) {
     engine::LogCapture log;
     engine::Transform* t = e.ito ? GameManager::PlayITOEffect(e.name, parent_, 0.0f)
                                  : GameManager::PlayEffect(e.name, parent_);
+    if (e.life > 0.0f && t) {
+        EXPECT_TRUE(EndsWithin(t, e.life));
+    }
     EXPECT_TRUE(Spawns(t, e.name, log));
     engine_->Step();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Race, NamedEffectTest,
-    ::testing::Values(NamedEffect{"wudi", true}, NamedEffect{"shieldrotating", true},
-                      NamedEffect{"shieldbroken", true}, NamedEffect{"SmokeDarkSoftTrail", true},
-                      NamedEffect{"pengzhuang01", true}, NamedEffect{"baozha", true}, NamedEffect{"trail", true},
-                      NamedEffect{"levelup", true}, NamedEffect{"tire_mud", true}, NamedEffect{"Explode", false},
-                      NamedEffect{"RayLight", false}),
+    ::testing::Values(NamedEffect{"wudi", true, 0.0f}, NamedEffect{"shieldrotating", true, 0.0f},
+                      NamedEffect{"shieldbroken", true, 2.0f}, NamedEffect{"SmokeDarkSoftTrail", true, 0.0f},
+                      NamedEffect{"pengzhuang01", true, 0.0f}, NamedEffect{"baozha", true, 3.0f},
+                      NamedEffect{"trail", true, 0.0f}, NamedEffect{"levelup", true, 2.0f},
+                      NamedEffect{"tire_mud", true, 0.0f}, NamedEffect{"saoshedandao", true, 0.0f},
+                      NamedEffect{"suduxian", true, 0.0f}, NamedEffect{"victory", true, 3.0f},
+                      NamedEffect{"Explode", false, 0.0f}, NamedEffect{"RayLight", false, 0.0f}),
     [](const ::testing::TestParamInfo<NamedEffect>& info) { return std::string(info.param.name); });
 
 }  // namespace
