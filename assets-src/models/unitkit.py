@@ -6,12 +6,12 @@ import unitparts
 
 
 def vehicle(name):
-    spec = unitparts.VEHICLES[name]
+    sheet = unitparts.VEHICLES[name]
     mk.reset_scene()
-    mk.PALETTE["paint" + name] = unitparts.PAINT[spec["colour"]]
+    mk.PALETTE["paint" + name] = unitparts.PAINT[sheet["colour"]]
     mk.PALETTE["lamp"] = unitparts.LAMP
     mk.PALETTE.setdefault("yellow", unitparts.PAINT["yellow"])
-    for part, centre, size, mat in spec["parts"]:
+    for part, centre, size, mat in sheet["parts"]:
         mat = "paint" + name if mat == "paint" else mat
         parts = trackkit.Parts()
         trackkit.box(parts, centre, size, mat)

@@ -2,7 +2,7 @@
 
 A vehicle script describes its nodes in game terms (x right, y up, z
 forward, metres, the origin on the road under the middle of the vehicle)
-and calls build(spec, nodes). That exports the model to the .glb path
+and calls build(sheet, nodes). That exports the model to the .glb path
 make-models.sh gives and writes the vehicle's prefab, so the wheel, seat
 and collider numbers live in one place:
 
@@ -181,46 +181,46 @@ def wheel_collider(name, z, radius, travel=0.2, mass=20.0, x=0.0):
     }
 
 
-def _exhausts(spec):
+def _exhausts(sheet):
     """(position, rotation) per exhaust; a bare position blows backwards."""
     out = []
-    for e in spec["exhausts"]:
+    for e in sheet["exhausts"]:
         out.append(e if len(e) == 2 else (e, (0, 180, 0)))
     return out
 
 
-def prefab(spec):
-    """spec: name, model, mass, front/rear (z, radius), body ((center), (size)),
+def prefab(sheet):
+    """sheet: name, model, mass, front/rear (z, radius), body ((center), (size)),
     exhausts [(x, y, z) or ((x, y, z), (euler))], seat (x, y, z) on the chassis, optional
     animator (root: animals) and chassis_animator (planes)."""
     # The body box takes the hits: it reaches over the rider's shoulders, where
     # other riders look for targets (half a metre above their seats) and
     # where stick swings sweep (a metre above the seat).
-    (cx, cy, cz), (sx, sy, sz) = spec["body"]
-    bottom, top = cy - sy / 2, max(cy + sy / 2, spec["seat"][1] + 1.25)
+    (cx, cy, cz), (sx, sy, sz) = sheet["body"]
+    bottom, top = cy - sy / 2, max(cy + sy / 2, sheet["seat"][1] + 1.25)
     chassis_children = [
         {"name": "body", "layer": 11, "components": [{
             "type": "BoxCollider", "center": [cx, round((bottom + top) / 2, 4), cz],
             "size": [sx, round(top - bottom, 4), sz], "isTrigger": False}]},
         {"name": "accelerate", "children": [
             {"name": "exhaust%d" % i, "transform": {"position": list(e[0]), "rotation": list(e[1])}}
-            for i, e in enumerate(_exhausts(spec))]},
+            for i, e in enumerate(_exhausts(sheet))]},
     ]
-    chassis = {"name": "chassis", "prefab": "Models/Vehicles/" + spec["model"], "children": chassis_children}
-    if spec.get("chassis_animator"):
-        chassis["components"] = [{"type": "Animator", "controller": spec["chassis_animator"]}]
+    chassis = {"name": "chassis", "prefab": "Models/Vehicles/" + sheet["model"], "children": chassis_children}
+    if sheet.get("chassis_animator"):
+        chassis["components"] = [{"type": "Animator", "controller": sheet["chassis_animator"]}]
     components = [
-        {"type": "Rigidbody", "mass": spec["mass"], "drag": 0.1, "angularDrag": 0.05, "useGravity": True,
+        {"type": "Rigidbody", "mass": sheet["mass"], "drag": 0.1, "angularDrag": 0.05, "useGravity": True,
          "interpolation": "Interpolate", "collisionDetectionMode": "ContinuousDynamic"},
     ]
-    if spec.get("animator"):
-        components.append({"type": "Animator", "controller": spec["animator"]})
+    if sheet.get("animator"):
+        components.append({"type": "Animator", "controller": sheet["animator"]})
     # The rider's origin is the seat under its pelvis; this puts it on the saddle.
-    components.append({"type": "PlayerPositionOffset", "offset": list(spec["seat"])})
-    fz, fr = spec["front"]
-    rz, rr = spec["rear"]
+    components.append({"type": "PlayerPositionOffset", "offset": list(sheet["seat"])})
+    fz, fr = sheet["front"]
+    rz, rr = sheet["rear"]
     return {
-        "name": spec["name"],
+        "name": sheet["name"],
         "layer": 11,
         "components": components,
         "children": [chassis, wheel_collider("frontwheelCollider", fz, fr),
@@ -228,14 +228,14 @@ def prefab(spec):
     }
 
 
-def build(spec, model):
+def build(sheet, model):
     mk.reset_scene()
     model.build()
     mk.export(mk.output_path())
-    path = os.path.join(ROOT, "assets", "Motorcycles", spec["name"] + ".prefab")
+    path = os.path.join(ROOT, "assets", "Motorcycles", sheet["name"] + ".prefab")
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w", encoding="utf-8") as f:
-        json.dump(prefab(spec), f, indent=1)
+        json.dump(prefab(sheet), f, indent=1)
         f.write("\n")
     print("prefab", path)
 

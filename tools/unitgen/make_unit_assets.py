@@ -100,19 +100,19 @@ def terminal():
 
 
 def vehicle(folder_name, model_name, hp, speed):
-    spec = unitparts.VEHICLES[model_name]
-    centre, size = unitparts.bounds(spec["parts"])
+    sheet = unitparts.VEHICLES[model_name]
+    centre, size = unitparts.bounds(sheet["parts"])
     return {
         "name": folder_name, "layer": L_VEHICLE, "prefab": f"Models/Elements/{model_name}",
         "components": [
             {"type": "MapUnitVehicle", "HP": hp, "MaxVelocity": speed},
-            {"type": "Rigidbody", "mass": spec["mass"], "isKinematic": True, "angularDrag": 0.5},
+            {"type": "Rigidbody", "mass": sheet["mass"], "isKinematic": True, "angularDrag": 0.5},
             box([round(s, 3) for s in size], [round(c, 3) for c in centre]),
         ],
         # Every part carries its own box: off while the vehicle drives, the
         # wreck's pieces when it explodes.
         "overrides": [{"path": part, "components": [box(list(s), list(c))]}
-                      for part, c, s, _ in spec["parts"]],
+                      for part, c, s, _ in sheet["parts"]],
     }
 
 
