@@ -26,8 +26,10 @@ import json
 import math
 import os
 
-import vehiclekit as vk
+import bpy
+
 import modelkit as mk
+import vehiclekit as vk
 
 mk.PALETTE.update({
     "gunmetal": (0.20, 0.22, 0.26, 1.0),
@@ -39,13 +41,13 @@ mk.PALETTE.update({
     "eyeglow": (1.00, 0.92, 0.25, 1.0),
     "olive": (0.30, 0.36, 0.16, 1.0),
     "camo": (0.44, 0.46, 0.24, 1.0),
-    "fur": (0.30, 0.20, 0.14, 1.0),
-    "furdark": (0.16, 0.11, 0.08, 1.0),
+    "fur": (0.36, 0.27, 0.42, 1.0),
+    "furdark": (0.17, 0.13, 0.22, 1.0),
     "horn": (0.92, 0.86, 0.70, 1.0),
-    "flesh": (0.70, 0.36, 0.30, 1.0),
-    "scales": (0.42, 0.10, 0.36, 1.0),
+    "flesh": (0.62, 0.34, 0.36, 1.0),
+    "scales": (0.30, 0.08, 0.30, 1.0),
     "belly": (0.88, 0.62, 0.28, 1.0),
-    "wing": (0.62, 0.14, 0.20, 1.0),
+    "wing": (0.34, 0.05, 0.10, 1.0),
     "jet": (0.52, 0.57, 0.64, 1.0),
     "jetdark": (0.26, 0.29, 0.35, 1.0),
     "plasma": (0.35, 0.80, 1.00, 1.0),
@@ -118,6 +120,11 @@ def write_json(rel, doc):
 def build(boss, model, attack_target, fly_text, trail, animator=None):
     mk.reset_scene()
     boss.build()
+    for path, (ex, ey, ez) in boss.rotations:
+        # Half turns are the model's own rest pose too (the prefab sets every
+        # rest rotation again, in game terms).
+        if (ex, ey, ez) == (0, 180, 0):
+            bpy.data.objects[path.split("/")[-1]].rotation_euler[2] = math.pi
     mk.export(mk.output_path())
     write_json("Entities/Boss/boss_%s.prefab" % boss.kind,
                prefab(boss, model, attack_target, fly_text, trail, animator))

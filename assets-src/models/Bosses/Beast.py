@@ -19,17 +19,18 @@ pelvis.box((0, 1.7, -1.0), (2.3, 1.1, 1.5), "fur")
 torso = m.node("torso", TORSO, root)
 chest = m.node("chest", parent=torso)
 chest.box((0, 0.25, 0.3), (3.0, 2.0, 2.3), "fur")
-chest.box((0, -0.1, 1.47), (2.0, 1.3, 0.06), "flesh")
+chest.box((0, -0.1, 1.47), (2.0, 1.3, 0.06), "furdark")
 hump = m.node("hump", parent=torso)
 hump.ball((0, 1.0, -0.3), 1.35, "furdark", scale=(1.15, 0.75, 1.0))
 for i, z in enumerate((-1.0, -0.3, 0.4)):
     hump.cylinder((0, 1.75 - 0.1 * i, z), 0.2, 0.8, "horn", axis="y", segments=6, radius_end=0.02)
-head = m.node("head", (0, 1.05, 1.55), torso)
+head = m.node("head", (0, 1.15, 1.75), torso)
 skull = m.node("skull", parent=head)
-skull.box((0, 0, 0.35), (1.45, 1.15, 1.3), "fur")
-skull.box((0, 0.38, 1.02), (1.3, 0.22, 0.1), "furdark")                     # brow
-skull.box((-0.36, 0.16, 1.02), (0.3, 0.16, 0.06), "eyeglow")
-skull.box((0.36, 0.16, 1.02), (0.3, 0.16, 0.06), "eyeglow")
+skull.box((0, 0, 0.35), (1.6, 1.25, 1.4), "fur")
+skull.box((0, 0.7, -0.1), (2.2, 0.5, 0.9), "furdark")                      # mane
+skull.box((0, 0.38, 1.08), (1.4, 0.22, 0.1), "furdark")                     # brow
+skull.box((-0.36, 0.16, 1.08), (0.3, 0.16, 0.06), "glow")
+skull.box((0.36, 0.16, 1.08), (0.3, 0.16, 0.06), "glow")
 jaw = m.node("jaw", parent=head)
 jaw.box((0, -0.38, 1.0), (1.15, 0.5, 0.7), "flesh")
 jaw.box((0, -0.22, 1.37), (0.9, 0.12, 0.04), "horn")                         # teeth

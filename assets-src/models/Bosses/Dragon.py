@@ -34,10 +34,10 @@ for name, pivot in (("wingL", WING_L), ("wingR", WING_R)):
     s = -1 if name == "wingL" else 1
     wing = m.node(name, pivot, torso)
     bone = m.node(name + "_bone", parent=wing)
-    bone.box((s * 2.6, 0.7, -0.6), (5.2, 0.22, 0.22), "darkred")
-    bone.cylinder((s * 5.3, 1.35, -0.7), 0.14, 0.6, "horn", axis="y", segments=6, radius_end=0.02)
+    bone.box((s * 2.3, 0.62, -0.7), (4.6, 0.22, 0.22), "darkred")
+    bone.cylinder((s * 4.7, 1.4, -0.7), 0.14, 0.6, "horn", axis="y", segments=6, radius_end=0.02)
     skin = m.node(name + "_skin", parent=wing)
-    pts = [(s * 0.1, 0.0, -0.7), (s * 5.2, 1.35, -0.7), (s * 4.4, 0.5, 1.9), (s * 0.1, 0.0, 1.4)]
+    pts = [(s * 0.1, 0.0, -0.7), (s * 4.6, 1.2, -0.7), (s * 3.9, 0.45, 1.8), (s * 0.1, 0.0, 1.4)]
     ring = pts if s > 0 else [pts[1], pts[0], pts[3], pts[2]]  # corners from -x -z round
     skin.hull([(x, y, z) for x, y, z in ring] + [(x, y + 0.08, z) for x, y, z in ring], "wing")
 
