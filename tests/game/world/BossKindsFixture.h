@@ -27,6 +27,7 @@
 #include "engine/scene/PrefabLibrary.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
+#include "framework/OrukUtils.h"
 #include "game/world/MotorcycleRig.h"
 #include "world/Boss.h"
 #include "world/BossBeast.h"
@@ -113,6 +114,14 @@ protected:
         engine::Random::InitState(20261226);
         Road();
         player_ = Bike<MotorcycleHost>(VehicleType::motor, 0.35f, {0, 0, 0});
+        // As on the shipped motorcycles, the body is on the motor layer the
+        // strafes look for, its frame box reaching down near the road.
+        engine::GameObject* body = OrukUtils::FindGameObjectByNameInAllChildren(player_->gameObject(), "body");
+        body->SetLayer(GameLayers::Motor);
+        engine::GameObject* frame = engine::GameObject::Create("frame", body->transform()->parent());
+        frame->SetLayer(GameLayers::Motor);
+        frame->transform()->SetLocalPosition({0, 0.5f, 0});
+        frame->AddComponent<engine::BoxCollider>()->SetSize({0.5f, 0.6f, 1.6f});
     }
     void TearDown() override {
         MotorcycleRig::TearDown();
@@ -209,9 +218,11 @@ protected:
 
     // A boss of kind T from `row`, initialised and aimed at the player.
     template <class T>
-    T* MakeBoss(const std::shared_ptr<BossTemplate>& row) {
+    T* MakeBoss(const std::shared_ptr<BossTemplate>& row,
+                const std::function<void(engine::GameObject*)>& dress = nullptr) {
         engine::GameObject* go = engine::GameObject::Create("boss");
         Nodes(go, row->type);
+        if (dress) dress(go);
         T* boss = go->AddComponent<T>();
         boss->templateRow = row;
         boss->Init();
