@@ -86,6 +86,20 @@ private:
     std::set<int> seen_;
 };
 
+// Adds the component of `type`'s kind, as Boss::Create does.
+inline Boss* AddKind(engine::GameObject* go, BossType type) {
+    switch (type) {
+        case BossType::beast: return go->AddComponent<BossBeast>();
+        case BossType::car: return go->AddComponent<BossCar>();
+        case BossType::copter: return go->AddComponent<BossCopter>();
+        case BossType::dragon: return go->AddComponent<BossDragon>();
+        case BossType::drone: return go->AddComponent<BossDrone>();
+        case BossType::fighter: return go->AddComponent<BossFighter>();
+        case BossType::tank: return go->AddComponent<BossTank>();
+        default: return nullptr;
+    }
+}
+
 class BossKindsFixture : public moto_rig::MotorcycleRig {
 protected:
     static constexpr const char* kEffects[] = {"grenade01",
