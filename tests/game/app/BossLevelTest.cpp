@@ -101,7 +101,9 @@ protected:
                 ++frame;
                 Boss* boss = s->boss.get();
                 MotorcycleHost* motor = s->host.get();
-                if (motor) EXPECT_TRUE(Finite(motor->transform()->position())) << "frame " << frame;
+                if (motor) {
+                    EXPECT_TRUE(Finite(motor->transform()->position())) << "frame " << frame;
+                }
                 if (!boss) return true;
                 EXPECT_TRUE(Finite(boss->transform()->position())) << "frame " << frame;
                 if (frame % 30 == 0 && boss->alive() && boss->templateRow)
@@ -139,8 +141,14 @@ TEST_P(BossLevelWinTest, TheBossIsBeatenAndTheRunPaysTheLevelsGems) {
     engine_->RunFrames(60 * 3);
     panel->OnClickNoThanks();
     EXPECT_EQ(GameManager::gem(), gems + scene->currentLevel->gemReward);
-    ASSERT_TRUE(StepUntil([] { return HomePage() && !engine::FindObjectOfType<GameWorldGemResultPanel>(); }, 60 * 20));
-    EXPECT_EQ(ThemeManager::Instance().playTimes, c.playTimes + 1);
+    // Home again (the next level may first offer a trial item, so no motorcycle yet).
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            return ThemeManager::Instance().playTimes == c.playTimes + 1 && !LoadingScene::Loading() && Scene() &&
+                   !Scene()->isGamePlaying && !engine::FindObjectOfType<GameWorldGemResultPanel>();
+        },
+        60 * 20));
+    EXPECT_NE(Scene()->currentLevel->key, c.level);
 }
 
 INSTANTIATE_TEST_SUITE_P(FirstThemes, BossLevelWinTest,
