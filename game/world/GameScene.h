@@ -11,9 +11,9 @@
 #include "engine/scene/Ref.h"
 #include "framework/SceneBase.h"
 #include "world/CachedChildren.h"
+#include "world/Boss.h"
 
 class AttackCDTips;
-class Boss;
 class GameWorldGunsight;
 class GameWorldMap;
 class StampMapRenderer;
@@ -194,6 +194,8 @@ public:
     engine::Ref<GameWorldGunsight> gunsight;
     engine::Ref<MotorcycleHost> host;
     engine::Ref<Rocket> lastRocket;
+    // The boss of a boss level (none elsewhere, or when its asset is missing).
+    engine::Ref<Boss> boss;
     engine::Ref<TreasureBox> lastTreasure;
     bool isBulletTiming = false;
     engine::Vector2 lastTouchScreenPoint;
