@@ -126,6 +126,14 @@ void GameWorldChallengeBossDeadPanel::OnClickContinue(int buff) {
         });
 }
 
+void GameWorldChallengeBossDeadPanel::OnClickContinue() {
+    for (int buff = 0; buff < kBuffCount; ++buff) {
+        if (!offered(buff)) continue;
+        OnClickContinue(buff);
+        return;
+    }
+}
+
 void GameWorldChallengeBossDeadPanel::OnVideoResult(int buff, bool watched) {
     if (outcomeReached_) return;
     if (!watched) {
@@ -149,6 +157,7 @@ void GameWorldChallengeBossDeadPanel::OnVideoResult(int buff, bool watched) {
 void GameWorldChallengeBossDeadPanel::GiveUp() {
     if (outcomeReached_) return;
     outcomeReached_ = true;
+    refused_ = true;
     countDown_.Stop();
     DisableButtons();
     ChallengeBossPanel::CompleteGame(false);

@@ -39,11 +39,14 @@ public:
     void Awake() override;
     void OnDestroy() override;
     void OnClickContinue(int buff);
+    // Continues with the first buff on offer (the automatic player's choice).
+    void OnClickContinue();
     void OnClickNoThanks();
     void OnCountDownOver();
 
     bool offered(int buff) const;
     bool outcomeReached() const { return outcomeReached_; }
+    bool refused() const { return refused_; }
     const PanelCountDown& countDown() const { return countDown_; }
     CustomButton* buffButton(int buff) const;
 
@@ -67,4 +70,5 @@ private:
     engine::Ref<engine::Transform> countDownDigits_;
     PanelCountDown countDown_;
     bool outcomeReached_ = false;
+    bool refused_ = false;
 };

@@ -54,6 +54,10 @@ void GameWorldLotteryResultPanel::Create(engine::Transform* parent) {
     go->AddComponent<GameWorldLotteryResultPanel>();
 }
 
+bool GameWorldLotteryResultPanel::DrawIsBig(const NewyearLotteryTemplate& row, int draws) {
+    return row.BigPrizeWins(draws, engine::Random::Range(0, kRandomRange));
+}
+
 std::shared_ptr<const NewyearLotteryTemplate> GameWorldLotteryResultPanel::lottery() const {
     const auto config = GameManager::config();
     return config ? config->newyearLottery : nullptr;
@@ -215,8 +219,7 @@ void GameWorldLotteryResultPanel::Draw(engine::GameObject* opened) {
     const auto row = lottery();
     if (!row) return;
     TrackParams params = {{"newyear_lev", std::to_string(starWarLevelIndex)}};
-    const int random = engine::Random::Range(0, kRandomRange);
-    if (row->BigPrizeWins(GameManager::newyearLotteryTimes(), random) || row->smallRewardsList.empty())
+    if (DrawIsBig(*row, GameManager::newyearLotteryTimes()) || row->smallRewardsList.empty())
         DrawBigPrize(opened, params);
     else
         DrawSmallPrize(opened, params);

@@ -35,6 +35,9 @@ public:
     enum class State { lottery = 0, tryLotteryAgain = 1, tryPlayAgain = 2 };
 
     static void Create(engine::Transform* parent);
+    // One draw after `draws` small prizes since the last grand prize: a
+    // uniform integer in [0, 1000000) against the row's grand-prize chance.
+    static bool DrawIsBig(const NewyearLotteryTemplate& row, int draws);
 
     void Awake() override;
     void Update() override;
@@ -53,6 +56,7 @@ public:
 
     int lotteryAddTimes() const { return lotteryAddTimes_; }
     bool leaving() const { return leaving_; }
+    bool confirmed() const { return leaving_; }
     bool drawing() const { return drawing_; }
 
 private:
