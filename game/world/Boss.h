@@ -145,9 +145,13 @@ public:
     int GetATK() const;
     // The rocket damage of the template (rounded, halves to even).
     int RocketDamage() const;
-    // The volley size a phase row allows, 0 meaning no volley (rows whose
-    // range gives no shots).
-    static int VolleySize(int minComb, int maxComb, int draw);
+    // A volley size drawn from minComb to maxComb, both ends included (a car
+    // row of 2 and 4 fires 2, 3 or 4 shots); a reversed range gives minComb.
+    // Anything below 1 is no volley and reads 0.
+    static int DrawVolley(int minComb, int maxComb);
+    // The share of a volley already fired, 0 to 1: 1 - left / size. A volley
+    // of size 0 counts as fired (no 0 / 0).
+    static float VolleyShare(int left, int size);
 
     // What a rider's stick aims at; the boss itself when unset.
     engine::Transform* attackTargetTransform() const;
@@ -179,12 +183,20 @@ private:
     bool healRequestPending_ = false;
     std::map<std::string, std::function<void()>> calls_;
 
+    void RegisterCalls();
     void StepMotion(float dt);
     void UpdateNearHost(float zDistance, float dt);
     void HostAttack();
     void UpdateRocketDrop();
     void UpdateHealDrop();
+    void OnRocketPickupLoaded(engine::GameObject* prefab);
+    void OnHealPickupLoaded(engine::GameObject* prefab);
+    // On the other half of the road from where the boss is heading.
+    engine::Vector3 DropPoint(float z) const;
+    void ShowFirstNearHost();
     void OverFirstNearHost();
+    // A drop moves the next sway check to 2 s later.
+    void PostponeSway();
     void FlashRed();
     void BurstIntoPieces(Motorcycle* aggressor);
     engine::Coroutine RocketFlight(engine::Ref<engine::GameObject> warhead, engine::Ref<Motorcycle> aggressor);
