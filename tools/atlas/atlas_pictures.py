@@ -336,8 +336,49 @@ def draw_count(c, n):
     c.fill(np.maximum(d + 2 * u, -(c.y - (y0 + y1) * 0.42)), WHITE, 0.35)
 
 
-def draw_killtip(c, n):
-    """The kill-streak banner: a ribbon hotter and with more skulls the longer the streak."""
+KILL_WORDS = {
+    "en": ["KILL", "DOUBLE KILL", "TRIPLE KILL", "QUADRA KILL", "PENTA KILL", "RAMPAGE", "LEGENDARY"],
+    "zh": ["击杀", "双杀", "三杀", "四杀", "五杀", "大杀特杀", "超神"],
+    "zh_tw": ["擊殺", "雙殺", "三殺", "四殺", "五殺", "大殺特殺", "超神"],
+    "ko": ["처치", "더블 킬", "트리플 킬", "쿼드라 킬", "펜타 킬", "폭주", "전설"],
+}
+
+
+def paste(c, mask, cx, cy):
+    """mask placed centred at (cx, cy) on a canvas-sized array."""
+    out = np.zeros((c.h, c.w), np.float32)
+    h, w = mask.shape
+    x0, y0 = int(round(cx - w / 2)), int(round(cy - h / 2))
+    sx0, sy0 = max(0, -x0), max(0, -y0)
+    dx0, dy0 = max(0, x0), max(0, y0)
+    dx1, dy1 = min(c.w, x0 + w), min(c.h, y0 + h)
+    if dx1 > dx0 and dy1 > dy0:
+        out[dy0:dy1, dx0:dx1] = mask[sy0:sy0 + dy1 - dy0, sx0:sx0 + dx1 - dx0]
+    return out
+
+
+def word_art(c, text, language, cx, cy, max_w, max_h):
+    """A word in white-to-gold letters with a dark outline and a drop shadow."""
+    import atlas_text
+    px = int(max_h)
+    mask = atlas_text.word_mask(text, language, px)
+    if mask.shape[1] > max_w or mask.shape[0] > max_h:
+        px = int(px * min(max_w / mask.shape[1], max_h / mask.shape[0]))
+        mask = atlas_text.word_mask(text, language, px)
+    ow = max(2.0, px * 0.1)
+    grown = atlas_text.dilate(np.pad(mask, int(ow) + 1), ow)
+    fill = paste(c, np.pad(mask, int(ow) + 1), cx, cy)
+    rim = paste(c, grown, cx, cy)
+    shade = paste(c, grown, cx, cy + 3 * c.s)
+    c.over((0, 0, 0), shade * 0.45)
+    c.over(INK, rim)
+    ys = np.where(fill.any(axis=1))[0]
+    y0, y1 = (float(ys[0]), float(ys[-1] + 1)) if len(ys) else (0.0, float(c.h))
+    c.over(c.vgrad(WHITE, GOLD, y0, y1), fill)
+
+
+def draw_killtip(c, n, language="en"):
+    """The kill-streak banner: the streak's word on a ribbon that gets hotter the longer the streak."""
     u = c.s
     W, H = c.w, c.h
     heat = [rgb("#3D8BFF"), rgb("#34C26B"), rgb("#FFB82E"), rgb("#FF8A1C"), rgb("#F0443A"), rgb("#D93DBA"),
@@ -350,10 +391,10 @@ def draw_killtip(c, n):
     band = c.polygon([(28 * u, 18 * u), (W / 2, 10 * u), (W - 28 * u, 18 * u), (W - 28 * u, 74 * u),
                       (W / 2, 66 * u), (28 * u, 74 * u)])
     c.blob(band, heat)
-    shown = min(n, 5)
-    for i in range(shown):
-        sx = W / 2 + (i - (shown - 1) / 2) * 38 * u
-        skull(c, sx, 42 * u, 14 * u)
+    skull(c, 52 * u, 42 * u, 13 * u)
+    skull(c, W - 52 * u, 42 * u, 13 * u)
+    words = KILL_WORDS.get(language, KILL_WORDS["en"])
+    word_art(c, words[min(n, len(words)) - 1], language, W / 2, 42 * u, W - 150 * u, 44 * u)
 
 
 def skull(c, cx, cy, r):

@@ -5,7 +5,8 @@ assets/UI/game.atlas.json.
 Every sprite is drawn here (atlas_pictures.py, atlas_icons.py) in one
 glossy, low-poly casual style: coins and gems, flags, buttons and the panel
 frame (with slicing borders), the close sign, stars, grade badges, finger,
-kill-streak banners and counters, and the item, boss, task and theme icons.
+kill-streak banners (their words set in the Noto fonts through FreeType) and
+counters, and the item, boss, task and theme icons.
 The names are the fixed ones the screens ask for plus every "icon" and
 "numbericon" column of the design tables. The output is the same on every
 run (no randomness, names packed in a fixed order).
@@ -114,7 +115,7 @@ def draw(name, c):
         pics.draw_count(c, int(rest.split("_")[-1]))
         return True
     if name.startswith("killtip_") and rest.split("_")[0].isdigit():
-        pics.draw_killtip(c, int(rest.split("_")[0]))
+        pics.draw_killtip(c, int(rest.split("_")[0]), rest.partition("_")[2])
         return True
     if name.startswith("boss_icon_") and name[10:] in icons.BOSSES:
         icons.draw_boss(c, name[10:])
