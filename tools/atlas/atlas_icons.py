@@ -184,18 +184,24 @@ def draw_motor(c, name):
         c.blob(c.ellipse(104 * u, 48 * u, 9 * u, 5 * u), rgb("#FF8A1C"), ow=2)
         c.fill(c.circle(92 * u, 40 * u, 3.5 * u), INK)
         return
-    body = [(rx + 6 * u, 62 * u), (56 * u, 54 * u), (82 * u, 50 * u), (fx - 4 * u, 60 * u), (fx - 10 * u, 76 * u),
-            (64 * u, 84 * u), (rx + 10 * u, 78 * u)]
+    # Fork and rear arm first, under the body.
+    c.blob(c.segment(fx, gy + 20 * u - fr, 86 * u, 42 * u, 5 * u), STEEL, ow=2, shine=False, drop=False)
+    c.blob(c.segment(rx, gy + 20 * u - rr, 60 * u, 80 * u, 5 * u), DARK, ow=2, shine=False, drop=False)
     if style == "scooter":
-        body = [(rx - 2 * u, 64 * u), (60 * u, 66 * u), (80 * u, 44 * u), (90 * u, 46 * u), (76 * u, 80 * u),
-                (rx + 4 * u, 82 * u)]
-    c.blob(c.polygon(body), base, ow=2.5)
-    c.fill(c.polygon([body[1], body[2], (70 * u, 66 * u)]), WHITE, 0.3)
-    c.fill(c.segment(fx, gy + 20 * u - fr, 84 * u, 40 * u, 3.5 * u), DARK)
-    c.blob(c.box(82 * u, 38 * u, 9 * u, 3 * u, 2 * u), DARK, ow=1.5, shine=False, drop=False)
-    c.blob(c.box(52 * u, 52 * u, 16 * u, 5 * u, 4 * u), INK, ow=1.5, shine=False, drop=False)
+        body = [(rx - 6 * u, 66 * u), (58 * u, 64 * u), (78 * u, 40 * u), (92 * u, 42 * u), (80 * u, 86 * u),
+                (rx + 2 * u, 88 * u)]
+    else:
+        body = [(rx - 8 * u, 60 * u), (52 * u, 50 * u), (84 * u, 44 * u), (fx + 2 * u, 58 * u), (fx - 8 * u, 78 * u),
+                (66 * u, 88 * u), (rx + 10 * u, 82 * u)]
+    c.blob(c.polygon(body), base, ow=3)
+    c.fill(c.polygon([body[1], body[2], (72 * u, 64 * u), (54 * u, 66 * u)]), WHITE, 0.28)
+    c.blob(c.segment(rx - 2 * u, 52 * u, 58 * u, 48 * u, 6 * u), INK, ow=1.5, shine=False, drop=False)
+    c.blob(c.segment(44 * u, 92 * u, rx - 14 * u, 84 * u, 4.5 * u), STEEL, ow=1.5, shine=False, drop=False)
+    c.blob(c.box(86 * u, 38 * u, 11 * u, 3.5 * u, 3 * u), DARK, ow=1.5, shine=False, drop=False)
+    c.blob(c.circle(fx + 4 * u, 54 * u, 6 * u), rgb("#FFF176"), ow=2, drop=False)
     if style == "dirt":
-        c.fill(c.polygon([(fx - 6 * u, 58 * u), (fx + 14 * u, 58 * u), (fx + 6 * u, 66 * u)]), base)
+        c.blob(c.polygon([(fx - 8 * u, 60 * u), (fx + 16 * u, 62 * u), (fx + 4 * u, 70 * u)]), base, ow=2,
+               drop=False)
 
 
 # ---- weapons -----------------------------------------------------------------------------
