@@ -4,71 +4,22 @@
 // Korean from the CJK faces) and no two texts overlap. Each state a panel
 // can open in is a case, so every translation of every text it shows is
 // measured, the longest included.
+#include <cctype>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "data/config/LevelTemplate.h"
-#include "hud/GameWorldDeadPanel.h"
-#include "hud/GameWorldGemResultPanel.h"
-#include "hud/GameWorldOneLifeResultPanel.h"
-#include "hud/GameWorldResultPanel.h"
-#include "hud/PausePage.h"
+#include "engine/ui/Font.h"
+#include "engine/ui/Image.h"
 #include "tests/game/hud/HudFixture.h"
+#include "tests/game/hud/HudPanelStates.h"
 #include "tests/game/hud/PanelTextFit.h"
 
 namespace {
 
 const char* const kLanguages[] = {"English", "Arabic",  "Chinese", "ChineseTraditional", "Farsi",  "French",
                                   "German",  "Japanese", "Korean",  "Portuguese",        "Russian"};
-
-struct PanelState {
-    const char* name;
-    const char* rootName;  // the panel's root object
-    std::function<void(engine::Transform*)> open;
-};
-
-std::shared_ptr<LevelTemplate> LevelOfType(LevelType type) {
-    auto level = std::make_shared<LevelTemplate>();
-    level->type = type;
-    return level;
-}
-
-const std::vector<PanelState>& States() {
-    static const std::vector<PanelState> states = {
-        {"continue", "GameSceneContinuePanel",
-         [](engine::Transform* layer) { GameWorldDeadPanel::Create(layer, 1250, false, nullptr, nullptr); }},
-        {"revenge", "GameSceneContinuePanel",
-         [](engine::Transform* layer) { GameWorldDeadPanel::Create(layer, 98765, true, nullptr, nullptr); }},
-        {"result", "GameSceneResultPanel",
-         [](engine::Transform* layer) {
-             GameWorldResultPanel::Create(layer, 60.0f, 0, 2, 2, 13, 12, 0.2f, nullptr, nullptr);
-         }},
-        {"gemsBonus", "GameSceneGemResultPanel",
-         [](engine::Transform* layer) {
-             GameWorldGemResultPanel::Create(layer, LevelOfType(LevelType::bonus), 0, 40.0f, 36, nullptr);
-         }},
-        {"gemsBoss", "GameSceneGemResultPanel",
-         [](engine::Transform* layer) {
-             GameWorldGemResultPanel::Create(layer, LevelOfType(LevelType::boss), 0, 40.0f, 360, nullptr);
-         }},
-        {"challengeNext", "GameSceneChallengeResultPanel",
-         [](engine::Transform* layer) {
-             ChallengeManager::instance().Start();
-             ChallengeManager::instance().SetLevelIndex(0);
-             GameWorldOneLifeResultPanel::Create(layer);
-         }},
-        {"challengeLast", "GameSceneChallengeResultPanel",
-         [](engine::Transform* layer) {
-             ChallengeManager::instance().Start();
-             ChallengeManager::instance().SetLevelIndex(ChallengeManager::instance().maxLevelIndex());
-             GameWorldOneLifeResultPanel::Create(layer);
-         }},
-        {"pause", "PausePanel", [](engine::Transform* layer) { PausePage::Create(layer, nullptr, nullptr); }},
-    };
-    return states;
-}
 
 struct FitCase {
     size_t state;
@@ -80,22 +31,28 @@ protected:
     std::string Language() const override { return GetParam().language; }
 
     void SetUp() override {
-        // Traditional Chinese is its own table only when the language hook says so, as on devices.
-        if (std::string(GetParam().language) == "ChineseTraditional")
-            hook_ = ConfigManager::onLanguageConvert().Add([](const std::string&) { return "chinesetraditional"; });
         HudFixture::SetUp();
+        // Traditional Chinese is its own table only when the language hook picks it, as the application does.
+        if (std::string(GetParam().language) == "ChineseTraditional") {
+            ResetProcessState();
+            ConfigManager::onLanguageConvert().Add([](const std::string&) { return "chinesetraditional"; });
+            GameManager::Init();
+            VideoReady(true);
+        }
     }
-    void TearDown() override {
-        HudFixture::TearDown();
-        if (hook_) ConfigManager::onLanguageConvert().Remove(hook_);
-    }
-
-    int hook_ = 0;
 };
 
 TEST_P(PanelTextFit, EveryShownTextFitsItsBoxAndStaysClearOfTheOthers) {
-    const PanelState& state = States()[GetParam().state];
+    const HudPanelState& state = HudPanelStates()[GetParam().state];
     engine::PlayerPrefs::SetInt(GameWorldDeadPanel::kFirstContinueKey, 0);
+    std::string table = GetParam().language;
+    for (char& ch : table) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    ASSERT_EQ(ConfigManager::language(), table) << "the texts come from another language's table";
+    const engine::Font::CjkRegion region = table == "japanese"             ? engine::Font::CjkRegion::Japanese
+                                           : table == "korean"             ? engine::Font::CjkRegion::Korean
+                                           : table == "chinesetraditional" ? engine::Font::CjkRegion::TraditionalChinese
+                                                                           : engine::Font::CjkRegion::SimplifiedChinese;
+    EXPECT_EQ(engine::Font::defaultCjkRegion(), region) << "Chinese characters drawn in another region's forms";
     state.open(Layer());
     Run(3.0f);  // open animations, the dropping heading and the late refusal are over
     engine::GameObject* panel = OrukUtils::FindGameObjectByNameInAllChildren(canvas_, state.rootName);
@@ -106,13 +63,13 @@ TEST_P(PanelTextFit, EveryShownTextFitsItsBoxAndStaysClearOfTheOthers) {
 
 std::vector<FitCase> AllCases() {
     std::vector<FitCase> cases;
-    for (size_t s = 0; s < States().size(); ++s)
+    for (size_t s = 0; s < HudPanelStates().size(); ++s)
         for (const char* language : kLanguages) cases.push_back({s, language});
     return cases;
 }
 
 INSTANTIATE_TEST_SUITE_P(Panels, PanelTextFit, ::testing::ValuesIn(AllCases()), [](const auto& info) {
-    return std::string(States()[info.param.state].name) + "_" + info.param.language;
+    return std::string(HudPanelStates()[info.param.state].name) + "_" + info.param.language;
 });
 
 // The checker itself: a text too long for its box, one shrunk below the
@@ -152,9 +109,10 @@ TEST_F(TextFitChecker, FindsEachKindOfMisfitAndPassesATextThatFits) {
     };
     const Case cases[] = {
         {"fits", "Continue", {400, 80}, false, ""},
-        {"tooWide", "Continue Continue Continue", {200, 60}, false, "runs out of its box"},
+        {"tooLong", "Continue Continue Continue", {200, 60}, false, "units of height"},
+        {"wordTooWide", "Continuecontinuecontinue", {200, 160}, false, "breaks a word"},
         {"shrunk", "Continue Continue Continue Continue", {120, 40}, true, "shrinks to size"},
-        {"noFont", "\xEF\xBF\xBF", {200, 80}, false, "no font draws"},
+        {"noFont", "\xEA\x80\x80", {200, 80}, false, "no font draws"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -172,6 +130,23 @@ TEST_F(TextFitChecker, FindsEachKindOfMisfitAndPassesATextThatFits) {
     const std::vector<std::string> misfits = panel_text_fit::Misfits(root_);
     ASSERT_EQ(misfits.size(), 1u);
     EXPECT_NE(misfits[0].find("overlaps"), std::string::npos) << misfits[0];
+}
+
+TEST_F(TextFitChecker, APictureAcrossATextIsReportedAPlateBehindItIsNot) {
+    AddText("label", "Coins", {200, 60}, {0, 0}, false);
+    auto addPicture = [this](const char* name, engine::Vector2 size, engine::Vector2 pos) {
+        engine::GameObject* go = engine::GameObject::Create(name, root_->transform());
+        auto* rt = go->ReplaceTransform<engine::RectTransform>();
+        rt->SetSizeDelta(size);
+        rt->SetAnchoredPosition(pos);
+        go->AddComponent<engine::Image>();
+    };
+    addPicture("plate", {300, 100}, {0, 0});
+    EXPECT_TRUE(panel_text_fit::Misfits(root_).empty());
+    addPicture("coin", {60, 60}, {-40, 0});
+    const std::vector<std::string> misfits = panel_text_fit::Misfits(root_);
+    ASSERT_EQ(misfits.size(), 1u);
+    EXPECT_NE(misfits[0].find("partly covered by the picture coin"), std::string::npos) << misfits[0];
 }
 
 }  // namespace
