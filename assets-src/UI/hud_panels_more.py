@@ -144,6 +144,12 @@ def defeat_boss_panel():
         text_button("@12005", "@12005", (0, -440))])
 
 
+def shop_tag():
+    """An item's feature tag: a small pill with the feature's name."""
+    return image("ShopTag", "UI/Textures/buttonYellow", (0, 0), (260, 50), sliced=True, children=[
+        text("des", "", 30, (0, 0), (240, 44), color=BROWN, outline=False)])
+
+
 # ---- star-war lottery -----------------------------------------------------------
 
 def lottery_box(i):
@@ -196,3 +202,4 @@ if __name__ == "__main__":
     write("ChallengeLevelsInfo", challenge_levels_info(), os.path.dirname(OUT))
     write("GameSceneDefeatBossPanel", defeat_boss_panel())
     write("GameSceneLotteryResultPanel", lottery_result_panel())
+    write("ShopTag", shop_tag(), os.path.dirname(OUT))

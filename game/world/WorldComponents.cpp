@@ -2,7 +2,13 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "hud/AIHPBar.h"
+#include "world/AccBullet.h"
+#include "world/BounceBomb.h"
+#include "world/Bullet.h"
 #include "world/CurvedMapController.h"
+#include "world/Fireball1.h"
+#include "world/Fireball2.h"
+#include "world/Grenade.h"
 #include "world/Driver.h"
 #include "world/FollowCamera.h"
 #include "world/GameScene.h"
@@ -62,5 +68,11 @@ void RegisterWorldComponents() {
     r.Register<Rocket>();
     r.Register<TreasureBox>();
     r.Register<MotorcycleHost>();
+    r.Register<Bullet>();
+    r.Register<AccBullet>();
+    r.Register<Grenade>();
+    r.Register<BounceBomb>();
+    r.Register<Fireball1>();
+    r.Register<Fireball2>();
     GameWorldTool::InstallSceneHook();
 }
