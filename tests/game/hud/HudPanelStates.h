@@ -3,11 +3,18 @@
 #include <memory>
 #include <vector>
 
+#include "activities/ChallengeBossPanel.h"
 #include "data/config/LevelTemplate.h"
 #include "data/state/ChallengeManager.h"
+#include "data/state/GameManager.h"
+#include "data/state/ShopManager.h"
+#include "engine/core/Random.h"
 #include "engine/scene/Transform.h"
+#include "hud/GameWorldChallengeBossDeadPanel.h"
 #include "hud/GameWorldDeadPanel.h"
 #include "hud/GameWorldGemResultPanel.h"
+#include "hud/GameWorldLotteryResultPanel.h"
+#include "hud/GameWorldOneLifeDeadPanel.h"
 #include "hud/GameWorldOneLifeResultPanel.h"
 #include "hud/GameWorldResultPanel.h"
 #include "hud/PausePage.h"
@@ -24,6 +31,12 @@ inline std::shared_ptr<LevelTemplate> LevelOfType(LevelType type) {
     auto level = std::make_shared<LevelTemplate>();
     level->type = type;
     return level;
+}
+
+// The same offers every run: a fresh shop and a fixed random sequence.
+inline void Offers() {
+    ShopManager::ResetForTests();
+    engine::Random::InitState(5);
 }
 
 inline const std::vector<HudPanelState>& HudPanelStates() {
@@ -57,6 +70,26 @@ inline const std::vector<HudPanelState>& HudPanelStates() {
              GameWorldOneLifeResultPanel::Create(layer);
          }},
         {"pause", "PausePanel", [](engine::Transform* layer) { PausePage::Create(layer, nullptr, nullptr); }},
+        {"bossContinue", "GameSceneChallengeBossContinuePanel",
+         [](engine::Transform* layer) {
+             Offers();
+             ChallengeBossPanel::CurLevelTemplate() = LevelTemplate::Tem("742");
+             GameWorldChallengeBossDeadPanel::Create(layer, nullptr, nullptr);
+         }},
+        {"oneLifeContinue", "GameSceneChallengeContinuePanel",
+         [](engine::Transform* layer) {
+             Offers();
+             ChallengeManager::instance().Start();
+             ChallengeManager::instance().SetLevelIndex(3);
+             ChallengeManager::instance().SetRemainingTimes(2);
+             GameWorldOneLifeDeadPanel::Create(layer, nullptr, nullptr);
+         }},
+        {"lottery", "GameSceneLotteryResultPanel",
+         [](engine::Transform* layer) {
+             Offers();
+             GameManager::SetNewyearLotteryTimes(3);
+             GameWorldLotteryResultPanel::Create(layer);
+         }},
     };
     return states;
 }
