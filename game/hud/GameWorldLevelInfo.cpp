@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "activities/OneLifeLevelsInfo.h"
+#include "data/config/BossTemplate.h"
 #include "data/config/LevelTemplate.h"
 #include "data/config/ThemeTemplate.h"
 #include "data/state/ChallengeManager.h"
@@ -19,6 +20,7 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "framework/GameText.h"
 #include "framework/OrukUtils.h"
 #include "framework/UGUIAtlas.h"
 #include "hud/HudView.h"
@@ -104,8 +106,9 @@ void GameWorldLevelInfo::FillTexts() {
 
 void GameWorldLevelInfo::Awake() {
     FillTexts();
-    prefixes_ = {GameManager::GetText("@1014"), GameManager::GetText("@1015"), GameManager::GetText("@1016"),
-                 GameManager::GetText("@1020")};
+    // Unshaped: a right-to-left prefix is shaped together with its number,
+    // so the two keep their order and the prefix's space.
+    prefixes_ = {GameText::Raw("@1014"), GameText::Raw("@1015"), GameText::Raw("@1016"), GameText::Raw("@1020")};
     for (const char* view : kViews) SetChildActive(view, false);
     if (engine::GameObject* box = Child("aiInfoBox"))
         if (auto* group = box->GetComponent<engine::CanvasGroup>()) group->alpha = 0;

@@ -1,4 +1,5 @@
 // The level info bar's floating combat texts and the vehicle info box.
+#include "data/config/MotorcycleAttributeTemplate.h"
 #include "data/state/GameManager.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -7,6 +8,7 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTweens.h"
+#include "framework/ArabicFixer.h"
 #include "framework/OrukUtils.h"
 #include "hud/GameWorldLevelInfo.h"
 #include "hud/HudView.h"
@@ -35,8 +37,10 @@ engine::Vector3 GameWorldLevelInfo::SpinePoint(const Motorcycle& motor) {
 }
 
 void GameWorldLevelInfo::Float(const FloatingTextLook& look, const engine::Vector3& anchor) {
+    FloatingTextLook shaped = look;
+    shaped.text = ArabicFixer::Fix(look.text);
     engine::Transform* parent = transform()->parent();
-    if (pool_.Spawn(look, anchor, parent ? parent : HudView::ParentOrRootCanvas(nullptr))) ++floatingTexts_;
+    if (pool_.Spawn(shaped, anchor, parent ? parent : HudView::ParentOrRootCanvas(nullptr))) ++floatingTexts_;
 }
 
 void GameWorldLevelInfo::ShowAttackAI(MotorcycleAI* ai) {

@@ -163,10 +163,12 @@ protected:
     void BossRun() {
         Bar(LevelType::boss, GameScene::SceneMode::normal);
         info_->Play();
-        info_->host = Host({0, 1.2f, 6});
+        info_->host = Host({1.4f, 0.2f, 5});
         auto row = std::make_shared<BossTemplate>();
         row->maxHP = 5000;
-        auto* boss = engine::GameObject::Create("boss")->AddComponent<Boss>();
+        auto* bossGo = engine::GameObject::Create("boss");
+        bossGo->transform()->SetPosition({-0.6f, 1.0f, 18});
+        auto* boss = bossGo->AddComponent<Boss>();
         boss->templateRow = row;
         boss->HP = 3100;
         auto* fly = engine::GameObject::Create("flyTextTarget", boss->transform());
@@ -174,12 +176,12 @@ protected:
         boss->flyTextTarget = fly->transform();
         info_->boss = boss;
         PlayerBar();
+        Run(1.2f);  // the first jolt is over
         info_->ShowAttackBoss(boss, 800, true);
         Run(0.25f);
         info_->ShowReboundHP(boss, 45);
         info_->ShowMiss(host_);
-        Run(0.5f);  // the jolt and the texts mostly settled
-        Run(0.6f);
+        Run(0.4f);
     }
 
     void PreRun() {

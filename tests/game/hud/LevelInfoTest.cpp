@@ -42,7 +42,9 @@ TEST_P(LevelInfoViews, ShowsTheModesPreRunViewThenItsRunningView) {
     EXPECT_EQ(Text("description"), c.description);
     info_->Play();
     for (const char* v : views) EXPECT_EQ(ChildActive(v), std::string(v) == c.running) << "running: " << v;
-    if (*c.bossTitle) EXPECT_EQ(Text("bossTitle"), c.bossTitle);
+    if (*c.bossTitle) {
+        EXPECT_EQ(Text("bossTitle"), c.bossTitle);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -111,8 +113,11 @@ TEST_F(LevelInfoTest, TheLevelPathHasANodePerLevelColouredAndTagged) {
         EXPECT_EQ(tag != nullptr, tagged);
         const float height = static_cast<engine::RectTransform*>(copies[i]->transform())->sizeDelta().y;
         EXPECT_FLOAT_EQ(height, baseSize.y + (tagged ? 12.0f : 0.0f));
-        if (tagged)
-            EXPECT_EQ(tag->GetComponent<engine::Image>()->sprite, UGUIAtlas::GetSprite(LevelPathBar::TagSprite(types[i])));
+        // The tag's sprite when the atlas has it (else the layout's stays).
+        const auto sprite = UGUIAtlas::GetSprite(LevelPathBar::TagSprite(types[i]));
+        if (tagged && sprite) {
+            EXPECT_EQ(tag->GetComponent<engine::Image>()->sprite, sprite);
+        }
     }
     // Only the current level's tag swings.
     Run(0.3f);

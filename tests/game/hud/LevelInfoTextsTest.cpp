@@ -6,6 +6,7 @@
 #include <string>
 
 #include "data/config/MotorcycleAttributeTemplate.h"
+#include "engine/scene/Instantiate.h"
 #include "engine/scene/Resources.h"
 #include "hud/AIHPBar.h"
 #include "hud/CanvasPoint.h"
@@ -14,10 +15,19 @@
 #include "world/Boss.h"
 #include "world/MapUnitVehicle.h"
 #include "world/MotorcycleAI.h"
+#include "world/WorldComponents.h"
 
 namespace {
 
 class LevelInfoTexts : public LevelInfoFixture {
+public:
+    GameWorldLevelInfo* info() { return info_; }
+    MotorcycleAI* ai() { return ai_; }
+    MotorcycleHost* host() { return host_; }
+    Driver* rider() { return rider_; }
+    Boss* boss() { return boss_; }
+    MapUnitVehicle* vehicle() { return vehicle_; }
+
 protected:
     void SetUp() override {
         LevelInfoFixture::SetUp();
@@ -95,15 +105,7 @@ struct TextCase {
     float lifetime;
 };
 
-class LevelInfoTextCases : public LevelInfoTexts, public ::testing::WithParamInterface<TextCase> {
-public:
-    GameWorldLevelInfo* info() { return info_; }
-    MotorcycleAI* ai() { return ai_; }
-    MotorcycleHost* host() { return host_; }
-    Driver* rider() { return rider_; }
-    Boss* boss() { return boss_; }
-    MapUnitVehicle* vehicle() { return vehicle_; }
-};
+class LevelInfoTextCases : public LevelInfoTexts, public ::testing::WithParamInterface<TextCase> {};
 
 engine::Vector3 SpineOf(const Motorcycle* m) { return m->driver()->mBip001Spine->position(); }
 
@@ -128,11 +130,15 @@ TEST_P(LevelInfoTextCases, ShowsItsTextOverItsAnchorThenRisesFadesAndGoes) {
     const float startY = text->transform()->localPosition().y;
     Run(0.8f);
     EXPECT_NEAR(text->color.a, want.a, 1e-4f) << "no fade before 0.85 s";
-    Run(0.25f);
-    EXPECT_NEAR(text->transform()->localPosition().y, startY + 20.0f, 0.01f) << "risen by 20 in a second";
-    Run(c.fade);
-    EXPECT_FLOAT_EQ(text->color.a, 0.0f) << "faded out";
-    Run(c.lifetime - 1.05f - c.fade - 0.05f);
+    float t = 0.8f;
+    if (c.lifetime > 1.1f) {
+        Run(0.25f);
+        EXPECT_NEAR(text->transform()->localPosition().y, startY + 20.0f, 0.01f) << "risen by 20 in a second";
+        Run(c.fade);
+        EXPECT_FLOAT_EQ(text->color.a, 0.0f) << "faded out";
+        t += 0.25f + c.fade;
+    }
+    Run(c.lifetime - 0.05f - t);
     EXPECT_TRUE(text->gameObject()->activeSelf()) << "still alive just before its lifetime";
     Run(0.1f);
     EXPECT_FALSE(text->gameObject()->activeSelf());
@@ -224,6 +230,7 @@ class LevelInfoDrain : public LevelInfoTexts {
 protected:
     void SetUp() override {
         LevelInfoTexts::SetUp();
+        RegisterWorldComponents();  // the bar's template carries its component
         engine::Ref<engine::GameObject> prefab = engine::Resources::LoadPrefab("UI/Prefabs/GameScene/HPBar");
         ASSERT_TRUE(prefab);
         bar_ = engine::Instantiate(prefab.get())->GetComponent<AIHPBar>();
@@ -235,7 +242,7 @@ protected:
 
 TEST_F(LevelInfoDrain, AHitDrainsTheBarFromTheHPBeforeIt) {
     ai_->HP = 880;
-    ai_->BeAttacked(120, nullptr);  // a rider-less hit of 120
+    ai_->Motorcycle::BeAttacked(120, static_cast<Boss*>(nullptr));  // a rider-less hit of 120
     ASSERT_EQ(ai_->HP, 760);
     info_->ShowAttackAI(ai_);
     EXPECT_NEAR(bar_->hpImage->fillAmount, 0.88f, 1e-4f);
@@ -246,7 +253,7 @@ TEST_F(LevelInfoDrain, AHitDrainsTheBarFromTheHPBeforeIt) {
 TEST_F(LevelInfoDrain, AKillingBlowDrainsFromWhatWasLeftNotFromAboveIt) {
     ai_->HP = 90;
     rider_->lastATK = 500;
-    ai_->BeAttacked(500, nullptr);
+    ai_->Motorcycle::BeAttacked(500, static_cast<Boss*>(nullptr));
     ASSERT_EQ(ai_->HP, 0);
     ASSERT_EQ(ai_->hpBeforeHit, 90);
     info_->ShowAttackAI(ai_);

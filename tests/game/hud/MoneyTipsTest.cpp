@@ -52,8 +52,11 @@ TEST_P(MoneyTipAmounts, ShowsPlusTheShortAmountBesideItsIcon) {
     EXPECT_EQ(TextOf(tip->gameObject(), "count"), c.text);
     auto* icon = OrukUtils::FindComponent<engine::Image>(tip->gameObject(), "icon");
     ASSERT_NE(icon, nullptr);
-    if (*c.icon) EXPECT_EQ(icon->sprite, UGUIAtlas::GetSprite(c.icon));
-    else EXPECT_NE(icon->sprite, UGUIAtlas::GetSprite("game_diamond"));
+    if (*c.icon) {
+        EXPECT_EQ(icon->sprite, UGUIAtlas::GetSprite(c.icon));
+    } else {
+        EXPECT_NE(icon->sprite, UGUIAtlas::GetSprite("game_diamond"));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Amounts, MoneyTipAmounts,
