@@ -13,6 +13,7 @@
 #include "engine/core/Random.h"
 #include "engine/scene/Object.h"
 #include "hud/GameWorldChallengeBossDeadPanel.h"
+#include "world/Boss.h"
 #include "tests/game/hud/HudFixture.h"
 
 namespace {
@@ -121,9 +122,9 @@ struct LateCase {
     void (*late)(Panel*);
 };
 
-class LateOutcomes : public ChallengeBossDeadTest, public ::testing::WithParamInterface<LateCase> {};
+class ChallengeBossLateOutcomes : public ChallengeBossDeadTest, public ::testing::WithParamInterface<LateCase> {};
 
-TEST_P(LateOutcomes, AfterARefusalNothingRevives) {
+TEST_P(ChallengeBossLateOutcomes, AfterARefusalNothingRevives) {
     Panel* panel = Open();
     engine::Ref<engine::GameObject> root(panel->gameObject());
     PressBuff(panel, FirstOffered(panel));  // the video starts
@@ -137,7 +138,7 @@ TEST_P(LateOutcomes, AfterARefusalNothingRevives) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Panels, LateOutcomes,
+    Panels, ChallengeBossLateOutcomes,
     ::testing::Values(LateCase{"WatchedVideo", [](Panel*) { HudFixture::VideoOutcome(true); }},
                       LateCase{"DuplicateWatchedVideo",
                                [](Panel*) {
@@ -178,6 +179,56 @@ TEST_F(ChallengeBossDeadTest, OffersThreeBuffsAndAHiddenOneCannotBeBought) {
     EXPECT_EQ(videoRequests_, 0);
     EXPECT_TRUE(panel->countDown().running());
 }
+
+struct BuffCase {
+    const char* name;
+    int buff;
+    float Boss::*field;  // the multiplier the buff moves, or none for the boss's HP
+    float expected;
+};
+
+class RebirthBuffs : public ChallengeBossDeadTest, public ::testing::WithParamInterface<BuffCase> {};
+
+TEST_P(RebirthBuffs, TheChosenBuffReachesTheBossAfterTheRevival) {
+    const BuffCase& c = GetParam();
+    Boss* boss = engine::GameObject::Create("Boss")->AddComponent<Boss>();
+    boss->HP = 1000;
+    // A seed whose offer includes the buff.
+    uint32_t seed = 1;
+    for (;; ++seed) {
+        engine::Random::InitState(seed);
+        const auto hidden = Panel::HiddenBuffs([](int n) { return engine::Random::Range(0, n); });
+        if (hidden[0] != c.buff && hidden[1] != c.buff) break;
+    }
+    engine::Random::InitState(seed);
+    const float before = c.field ? boss->*c.field : 0.0f;
+    bool untouchedAtRevival = false;
+    Panel* panel = Panel::Create(
+        Layer(),
+        [&] {
+            untouchedAtRevival = c.field ? boss->*c.field == before : boss->HP == 1000;
+            ++continued_;
+        },
+        nullptr);
+    ASSERT_TRUE(panel->offered(c.buff));
+    PressBuff(panel, c.buff);
+    VideoOutcome(true);
+    EXPECT_EQ(continued_, 1);
+    EXPECT_TRUE(untouchedAtRevival) << "the buff comes after the new motorcycle";
+    if (c.field) {
+        EXPECT_FLOAT_EQ(boss->*c.field, c.expected);
+    } else {
+        EXPECT_EQ(boss->HP, static_cast<int>(c.expected));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Panels, RebirthBuffs,
+    ::testing::Values(BuffCase{"AttackUp", 0, &Boss::hostATKMul, 0.4f}, BuffCase{"HPUp", 1, &Boss::hostHpUpMul, 0.6f},
+                      BuffCase{"MoreRockets", 2, &Boss::generateRocketIntervalMul, 0.5f},
+                      BuffCase{"BossAttackDown", 3, &Boss::bossATKMul, -0.3f},
+                      BuffCase{"BossHPDown", 4, nullptr, 500.0f}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ChallengeBossOffer, EveryPairOfHiddenBuffsComesFromTwoOfTheTwentyDraws) {
     std::map<std::pair<int, int>, int> pairs;

@@ -7,6 +7,7 @@
 
 #include "data/config/MainTemplate.h"
 #include "data/config/MotorcycleTemplate.h"
+#include "data/config/NewyearLotteryRewardTemplate.h"
 #include "data/config/NewyearLotteryTemplate.h"
 #include "data/state/ShopManager.h"
 #include "engine/core/Random.h"
@@ -187,8 +188,9 @@ TEST_P(LotteryWaysOn, LeaveOnceForTheirScene) {
     engine::GameObject* root = panel->gameObject();
     EXPECT_EQ(Active(root, "challenge"), c.attemptsLeft);
     EXPECT_EQ(Active(root, "getfreeTryAgain"), !c.attemptsLeft);
-    if (c.attemptsLeft)
+    if (c.attemptsLeft) {
         EXPECT_EQ(TextOf(root, "challengeText"), GameManager::GetText("@29014", {before, Row()->maxChallengeTimes}));
+    }
     Press(root, c.button);
     if (c.videoOutcome >= 0) {
         VideoOutcome(true);

@@ -100,7 +100,9 @@ TEST_P(OneLifeOffer, ShowsTheLevelTheLivesAndTheRightButtons) {
     EXPECT_EQ(Active(root, "continue"), c.continueShown);
     EXPECT_EQ(Active(root, "nothanks"), c.continueShown);
     EXPECT_EQ(Active(root, "endChallenge"), c.endShown);
-    if (c.continueShown) EXPECT_EQ(TextOf(root, "challengeTimes"), GameManager::GetText("@26028", {c.lives}));
+    if (c.continueShown) {
+        EXPECT_EQ(TextOf(root, "challengeTimes"), GameManager::GetText("@26028", {c.lives}));
+    }
     Steps(3);  // the level strip loads in a later frame
     auto* strip = engine::FindObjectOfType<OneLifeLevelsInfo>();
     ASSERT_NE(strip, nullptr);
