@@ -51,6 +51,7 @@ void RunRace(benchmark::State& state, RaceSession::Options options, float second
         std::vector<double> frames = TimeRun(race, seconds);
         state.counters["riders"] = riders;
         state.counters["run_s"] = race.RunSeconds();
+        state.counters["end_z"] = race.HostZ();
         std::vector<double> sorted = frames;
         state.SetIterationTime(BenchClock::Percentile(sorted, 0.5) / 1e6);
         BenchClock::Report(state, std::move(frames));

@@ -199,3 +199,8 @@ int RaceSession::Riders() const {
 }
 
 float RaceSession::RunSeconds() const { return static_cast<float>(engine::Time::timeAsDouble() - runStart_); }
+
+float RaceSession::HostZ() const {
+    GameScene* s = Scene();
+    return s && s->host ? s->host->transform()->position().z : 0.0f;
+}

@@ -37,6 +37,9 @@ public:
     bool RunOver() const;
     // Riders on the track, the player's included.
     int Riders() const;
+    // How far the player's motorcycle got (world z): equal figures from two
+    // builds show they played the same race.
+    float HostZ() const;
     // The time, in game seconds, since the run began.
     float RunSeconds() const;
     engine::Engine& engine() { return *engine_; }
