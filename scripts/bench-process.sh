@@ -19,8 +19,8 @@ trap 'rm -rf "$DATA"' EXIT
 
 REF_US=""
 if [ -x "$BENCH" ]; then
-  REF_US="$("$BENCH" --benchmark_filter='^BM_ReferenceWorkload$' --benchmark_format=json 2>/dev/null |
-    python3 -c 'import json,sys; r=json.load(sys.stdin)["benchmarks"]; print(min(b["real_time"] for b in r))')"
+  REF_US="$("$BENCH" --benchmark_filter='^BM_ReferenceWorkload/' --benchmark_format=json 2>/dev/null |
+    python3 -c 'import json,sys; r=json.load(sys.stdin)["benchmarks"]; print("%.1f" % min(b["real_time"] for b in r))')"
 fi
 
 # Runs the game with the given flags in a fresh data folder and prints one
@@ -46,9 +46,12 @@ if proc.returncode != 0:
 PY
 }
 
+echo "load average: $(cut -d' ' -f1-3 /proc/loadavg)  processors: $(nproc)"
 echo "reference workload: ${REF_US:-n/a} µs"
 measure startup --headless --frames 600
-if "$MOTO" --help 2>/dev/null | grep -q -- '--autoplay-all'; then
+# A build without the automatic player refuses its flags as a bad command line.
+if "$MOTO" --headless --autoplay --level 101 --frames 1 --data-dir "$DATA/probe" >/dev/null 2>&1 ||
+   [ $? -ne 2 ]; then
   measure autoplay-101 --headless --autoplay --level 101 --seed 1
   measure autoplay-all --headless --autoplay-all --seed 1
 else
