@@ -459,23 +459,48 @@ void Engine::TakeQueuedStarts(size_t after, size_t bound, std::vector<size_t>& h
     deferred = kept;
 }
 
+namespace {
+
+// Behaviour::isActiveAndEnabled, read in place: the frame loop asks it of
+// every registered script in every pass.
+bool Runs(const Behaviour* b) {
+    const GameObject* go = b->gameObject();
+    return b->started() && b->enabled() && go && go->activeInHierarchy() && !go->isPrefabAsset() && !b->IsDestroying();
+}
+
+// The frame loop's call of script `b` at registry slot `i`. A script may
+// free itself before it fails: it is named only while its slot still holds
+// it (a freed script leaves its slot empty), which spares every call the
+// lifetime token the general guard takes.
+template <class Call>
+void GuardedScript(const char* what, const std::vector<Behaviour*>& registry, size_t i, Behaviour* b, Call& call) {
+    try {
+        call(b);
+    } catch (const std::exception& e) {
+        const bool alive = i < registry.size() && registry[i] == b;
+        std::string name = alive ? b->name : std::string("a freed object");
+        Debug::LogException(std::string(what) + " of " + name + " failed: " + e.what());
+    }
+}
+
+}  // namespace
+
 template <class Call>
 void Engine::RunBehaviours(const char* what, FrameProfiler::Pass pass, Call call) {
     const size_t n = behaviours_.size();
     if (!profiler_.enabled()) {
         for (size_t i = 0; i < n && i < behaviours_.size(); ++i) {
             Behaviour* b = behaviours_[i];
-            if (b && b->started_ && !b->IsDestroying() && b->isActiveAndEnabled())
-                Guarded(what, b, [b, &call] { call(b); });
+            if (b && Runs(b)) GuardedScript(what, behaviours_, i, b, call);
         }
         return;
     }
     for (size_t i = 0; i < n && i < behaviours_.size(); ++i) {
         Behaviour* b = behaviours_[i];
-        if (!b || !b->started_ || b->IsDestroying() || !b->isActiveAndEnabled()) continue;
+        if (!b || !Runs(b)) continue;
         const std::type_index type(typeid(*b));  // read while `b` surely exists
         const auto start = FrameProfiler::Clock::now();
-        Guarded(what, b, [b, &call] { call(b); });
+        GuardedScript(what, behaviours_, i, b, call);
         profiler_.Add(type, pass, FrameProfiler::Clock::now() - start);
     }
 }
