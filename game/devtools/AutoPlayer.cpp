@@ -22,6 +22,7 @@
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 #include "framework/CustomButton.h"
+#include "framework/LiteFSMState.h"
 #include "framework/LoadingScene.h"
 #include "engine/ui/RectTransform.h"
 #include "hud/GameWorldDeadPanel.h"
@@ -129,6 +130,13 @@ void AutoPlayer::Watch() {
     for (const Motorcycle* m : engine::FindObjectsOfType<Motorcycle>())
         if (!Finite(m->transform()->position()))
             return Fail("a motorcycle's position is not finite (" + m->gameObject()->name + ")");
+    if (options_.verbose && phase_ == Phase::riding && run_.frames % 300 == 0)
+        if (const GameScene* scene = GameScene::Current(); scene && scene->host) {
+            const engine::Vector3 p = scene->host->transform()->position();
+            std::fprintf(stderr, "autoplay: run frame %ld at %.1f %.1f %.1f lane %.1f goal %.1f finger %.0f target %.2f last %.0f state %s\n", run_.frames,
+                         p.x, p.y, p.z, laneX_, goalX_, finger_.x, scene->host->targetX, scene->lastTouchScreenPoint.x,
+                         scene->host->liteFSM.CurState() ? scene->host->liteFSM.CurState()->Name.c_str() : "-");
+        }
     if (phase_ == Phase::riding && GameSeconds() - runStart_ > options_.hangSeconds)
         return Fail("hang: the run neither ended nor died within " + std::to_string(options_.hangSeconds) +
                     " game seconds");
@@ -275,10 +283,8 @@ void AutoPlayer::Ride(GameScene& scene) {
     if (!fingerDown_) {
         // Back on the road after a continue, a bullet time or a re-grip.
         finger_ = engine::Vector2(ScreenWidth() * 0.5f, ScreenHeight() * 0.3f);
-        if (!AutoPlayerScreen::Free(finger_, kSurface)) {
-            CloseAPopup();
-            return;
-        }
+        // A hint over the road ("drag to play") is touched through, as a person would.
+        if (!AutoPlayerScreen::Free(finger_, kSurface) && CloseAPopup()) return;
         engine::InputInjector::TouchDown(kFinger, finger_);
         fingerDown_ = true;
         goalX_ = host->transform()->position().x;
@@ -312,7 +318,7 @@ void AutoPlayer::Ended() {
     if (phaseFrame_ > 60 * kPanelBound) return Fail("stuck at the end of the run");
     GameScene* scene = GameScene::Current();
     if (HomeReady(scene) && scene != runScene_) return Finish();
-    if (!completed_ && scene && scene->isGamePlaying && !SawDeadPanel() && scene->continueTimes > run_.continues) {
+    if (!completed_ && scene && !SawDeadPanel() && scene->continueTimes > run_.continues) {
         // Continued: back to riding.
         run_.continues = scene->continueTimes;
         phase_ = Phase::riding;
@@ -352,7 +358,8 @@ void AutoPlayer::Finish() {
 
 void AutoPlayer::Fail(const std::string& why) {
     if (done()) return;
-    if (run_.failure.empty()) run_.failure = why;
+    run_.failure = run_.failure.empty() ? why : why + "; " + run_.failure;
+    if (GameScene* scene = GameScene::Current(); scene && phase_ == Phase::riding) run_.time = scene->RunTime();
     Finish();
 }
 

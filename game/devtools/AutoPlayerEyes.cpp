@@ -50,7 +50,8 @@ std::vector<AutoPlayerEyes::Lane> AutoPlayerEyes::Look(const engine::Vector3& ri
             lane.clear = std::max(0.0f, hit.point.z - z0);
         const float reach = lane.clear;
         const Vector3 centre(lane.x, kEyeHeight, z0 + reach * 0.5f);
-        const Vector3 corridor(s.laneHalfWidth, kBoxHalfHeight + 0.5f, reach * 0.5f + 0.5f);
+        // Narrower than the lane: a gem is taken by riding over it, not past it.
+        const Vector3 corridor(s.laneHalfWidth - 0.2f, kBoxHalfHeight + 0.5f, reach * 0.5f);
         for (const engine::Collider* c : engine::Physics::OverlapBox(centre, corridor, engine::Quaternion::identity(),
                                                                      PickupMask(),
                                                                      engine::QueryTriggerInteraction::Collide)) {
@@ -73,9 +74,10 @@ float AutoPlayerEyes::Score(const Lane& lane, float currentX, const Settings& s)
     float score = std::min(lane.clear, s.lookAhead);
     if (lane.clear < s.danger) score -= 100.0f - lane.clear;  // a threat outweighs everything else
     score += 4.0f * static_cast<float>(std::min(lane.gems, 5));
-    if (lane.accelerator) score += 6.0f;
+    if (lane.accelerator) score += 10.0f;
     if (lane.riders > 0) score += 3.0f;
     score -= 1.5f * std::abs(lane.x - currentX);
+    score -= 0.5f * std::abs(lane.x);  // the middle leaves room both ways
     return score;
 }
 

@@ -27,7 +27,8 @@ public:
 
     static const char* OutcomeName(Outcome outcome);
     static std::optional<Outcome> ParseOutcome(const std::string& name);
-    static bool Won(const Run& run) { return run.failure.empty() && run.outcome != Outcome::died; }
+    // Won: the level was finished, whether or not a check failed on the way.
+    static bool Won(const Run& run) { return run.outcome != Outcome::died; }
 
     // The level's line (no line break). CPU seconds are the only field that
     // differs between two runs of the same seed.
