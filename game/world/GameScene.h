@@ -11,9 +11,10 @@
 #include "engine/scene/Ref.h"
 #include "framework/SceneBase.h"
 #include "world/CachedChildren.h"
+#include "world/Boss.h"
 
 class AttackCDTips;
-class Boss;
+class BossTemplate;
 class GameWorldGunsight;
 class GameWorldMap;
 class StampMapRenderer;
@@ -194,6 +195,10 @@ public:
     engine::Ref<GameWorldGunsight> gunsight;
     engine::Ref<MotorcycleHost> host;
     engine::Ref<Rocket> lastRocket;
+    // The boss of a boss level (none elsewhere, or when its asset is missing).
+    engine::Ref<Boss> boss;
+    // The boss's asset is still loading: the run waits for it.
+    bool bossLoading = false;
     engine::Ref<TreasureBox> lastTreasure;
     bool isBulletTiming = false;
     engine::Vector2 lastTouchScreenPoint;
@@ -240,6 +245,8 @@ public:
     void OnHangTimeExit();
     void ExitBulletTime();
     void OnGetRocket(engine::Collider* other);
+    // A challenge-boss revival's buff, once the new motorcycle exists.
+    void AddBossRebirthBuff(ChallengeBoss_HostRebirthBuff buff);
     void OnHostBeAttacked(Motorcycle* sender, Motorcycle* aggressor, int combo);
     void OnHostAccelerate(bool start);
     void OnHostTriggerAttack();
@@ -288,6 +295,7 @@ private:
     void SetUpMap();
     void SetUpHud();
     void SetUpBoss();
+    void OnBossAssetReady(const std::shared_ptr<const BossTemplate>& row, bool loaded);
     void SetUpStamps();
     void BindStaticEvents();
     void UnbindStaticEvents();

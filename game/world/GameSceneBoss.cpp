@@ -1,12 +1,12 @@
-// The boss of a boss level in GameScene: its set-up, its start, what the
-// run reports of it and the boss rocket pickup.
-//
-// Bosses are built by their own work; until they exist a boss level runs
-// without one (logged), its percentage reads 0 and a rocket pickup is
-// taken and abandoned, as with a boss that is no longer alive.
+// The boss of a boss level in GameScene: its asset loaded before the run
+// may start, its creation, target and start, what the run reports of it,
+// the challenge-boss rebirth buffs and the boss rocket pickup.
+#include "data/config/BossTemplate.h"
 #include "data/config/LevelTemplate.h"
 #include "data/state/GameManager.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Coroutine.h"
 #include "engine/scene/GameObject.h"
@@ -14,24 +14,74 @@
 #include "engine/tween/Tweens.h"
 #include "framework/OrukUtils.h"
 #include "framework/SampleSound2D.h"
-#include "engine/animation/Animator.h"
+#include "hud/GameWorldLevelInfo.h"
 #include "world/Driver.h"
 #include "world/GameScene.h"
 #include "world/MotorcycleHost.h"
 
 void GameScene::SetUpBoss() {
+    Boss::InitBossGo();
     SetIsBossLevel(currentLevel->type == LevelType::boss);
     if (!IsBossLevel()) return;
-    if (currentLevel->bossList.empty())
+    const auto& list = currentLevel->bossList;
+    if (list.empty() || !list.front()) {
         engine::Debug::LogError("GameScene: the boss level " + currentLevel->key + " names no boss");
-    else
-        engine::Debug::LogWarning("GameScene: the boss level " + currentLevel->key + " runs without its boss");
+        return;
+    }
+    const auto row = list[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(list.size())))];
+    if (!row) {
+        engine::Debug::LogError("GameScene: the boss level " + currentLevel->key + " names a missing boss");
+        return;
+    }
+    bossLoading = true;
+    Boss::PreloadBossGo(row->type, [self = engine::Ref<GameScene>(this), row](bool loaded) {
+        if (self) self->OnBossAssetReady(row, loaded);
+    });
 }
 
-void GameScene::PlayBoss() {}
-void GameScene::AimBossAt(Motorcycle*) {}
-void GameScene::ShowBossOnLevelInfo() {}
-float GameScene::BossHPFraction() const { return 0; }  // no boss: no percentage
+void GameScene::OnBossAssetReady(const std::shared_ptr<const BossTemplate>& row, bool loaded) {
+    bossLoading = false;
+    Boss* made = loaded ? Boss::Create(row) : nullptr;
+    if (!made) {
+        engine::Debug::LogError("GameScene: the boss level " + currentLevel->key + " runs without its boss " +
+                                row->key);
+        return;
+    }
+    boss = made;
+    made->onDeath.Add(this, &GameScene::OnGameCompleted);
+    if (host) made->SetTargetHost(host.get());
+    if (isGamePlaying) PlayBoss();
+}
+
+void GameScene::PlayBoss() {
+    if (Boss* b = boss.get()) b->Play();
+}
+
+void GameScene::AimBossAt(Motorcycle* motor) {
+    Boss* b = boss.get();
+    if (!b) return;
+    b->SetTargetHost(dynamic_cast<MotorcycleHost*>(motor));
+}
+
+void GameScene::ShowBossOnLevelInfo() {
+    if (levelInfo) levelInfo->boss = boss.get();
+}
+
+float GameScene::BossHPFraction() const {
+    const Boss* b = boss.get();
+    if (!b || !b->templateRow || b->templateRow->maxHP <= 0) return 0;
+    return static_cast<float>(b->HP) / static_cast<float>(b->templateRow->maxHP);
+}
+
+void GameScene::AddBossRebirthBuff(ChallengeBoss_HostRebirthBuff buff) {
+    if (Boss* b = boss.get(); b && b->alive()) b->AddHostRebirthBuff(buff);
+}
+
+// ---- the boss rocket ---------------------------------------------------------------
+
+namespace {
+constexpr int kHeavyShake = 2;
+}  // namespace
 
 void GameScene::OnGetRocket(engine::Collider* other) {
     if (hasRocket || !other) return;
@@ -60,12 +110,25 @@ engine::Coroutine GameScene::ShootBossSync(engine::Collider* other) {
     if (rider) {
         if (engine::Animator* animator = rider->mainAnimator()) animator->CrossFade("rocket_attack_start", 0.3f);
         rider->SetWeaponVisiable(false);
+        if (Boss* b = boss.get()) rider->ikTarget = b->attackTargetTransform();
     }
     co_await engine::WaitForSeconds(1.0f);
-    // No boss to hit: the shot is abandoned.
-    hasRocket = false;
+    Boss* target = boss.get();
+    if (motor && motor->alive() && target && target->alive()) {
+        ShakeCamera(kHeavyShake);
+        engine::GameObject* warhead = rocket ? OrukUtils::FindGameObjectByName(rocket.get(), "warhead") : nullptr;
+        target->BeRocketAttacked(warhead, motor.get());
+        if (Driver* r = motor->driver())
+            if (engine::Animator* animator = r->mainAnimator()) animator->CrossFade("rocket_attack", 0.3f);
+        hasRocket = false;
+        co_await engine::WaitForSeconds(0.6f);
+    } else {
+        // Nothing to fire at (the boss is gone or was never there): the
+        // rocket is put away as after a shot, so the rider gets its weapon back.
+        hasRocket = false;
+    }
     if (rocket) engine::Object::Destroy(rocket.get());
-    if (motor && motor->alive())
+    if (motor && motor->alive() && !hasRocket)
         if (Driver* r = motor->driver()) {
             if (engine::Animator* animator = r->mainAnimator()) animator->CrossFade("drive", 1.0f);
             r->ikTarget = nullptr;

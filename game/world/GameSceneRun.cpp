@@ -116,7 +116,7 @@ void GameScene::OnScreenTouchEnd(engine::PointerEventData&) {
 // ---- the run start -------------------------------------------------------------
 
 void GameScene::PlayGame() {
-    if (isGamePlaying || !host) return;
+    if (isGamePlaying || !host || bossLoading) return;
     isGamePlaying = true;
     ++playGameCount;
     if (TovuApplication* app = PlatformBridge::Existing()) app->TapticImpact(TovuApplication::TapticImpactType::Light);

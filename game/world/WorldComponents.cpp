@@ -2,7 +2,20 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "hud/AIHPBar.h"
+#include "world/AccBullet.h"
+#include "world/BossBeast.h"
+#include "world/BossCar.h"
+#include "world/BossCopter.h"
+#include "world/BossDragon.h"
+#include "world/BossDrone.h"
+#include "world/BossFighter.h"
+#include "world/BossTank.h"
+#include "world/BounceBomb.h"
+#include "world/Bullet.h"
 #include "world/CurvedMapController.h"
+#include "world/Fireball1.h"
+#include "world/Fireball2.h"
+#include "world/Grenade.h"
 #include "world/Driver.h"
 #include "world/FollowCamera.h"
 #include "world/GameScene.h"
@@ -62,5 +75,18 @@ void RegisterWorldComponents() {
     r.Register<Rocket>();
     r.Register<TreasureBox>();
     r.Register<MotorcycleHost>();
+    r.Register<Bullet>();
+    r.Register<AccBullet>();
+    r.Register<Grenade>();
+    r.Register<BounceBomb>();
+    r.Register<Fireball1>();
+    r.Register<Fireball2>();
+    Boss::RegisterKind<BossBeast>(BossType::beast);
+    Boss::RegisterKind<BossCar>(BossType::car);
+    Boss::RegisterKind<BossCopter>(BossType::copter);
+    Boss::RegisterKind<BossDragon>(BossType::dragon);
+    Boss::RegisterKind<BossDrone>(BossType::drone);
+    Boss::RegisterKind<BossFighter>(BossType::fighter);
+    Boss::RegisterKind<BossTank>(BossType::tank);
     GameWorldTool::InstallSceneHook();
 }

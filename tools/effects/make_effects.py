@@ -20,6 +20,8 @@ import math
 import os
 import sys
 
+import boss_effects
+
 ALPHA = {"shader": "Particles/Alpha Blended"}
 
 
@@ -421,6 +423,7 @@ def effects():
         "type": "LineRenderer", "startWidth": 0.16, "endWidth": 0.16, "widthMultiplier": 1.0,
         "startColor": "#1A1A1CB0", "endColor": "#1A1A1CB0", "useWorldSpace": True, "loop": False,
         "positions": [], "material": {"shader": "Unlit/Transparent"}}])
+    out.update(boss_effects.effects(system, node, ALPHA))
     return out
 
 

@@ -156,6 +156,13 @@ def effect(key, rng):
         for i in range(4):
             noise(buf, i * 0.25, 0.25, 0.35, rng, decay=10, lowpass=0.08)
         tone(buf, 0, 1.0, 55, 0.25, "saw", attack=0, release=0)
+    elif k == 1036:  # a melee weapon strikes a boss: a swish, then a heavy clang of armour
+        sweep_noise(buf, 0, 0.12, 0.35, rng, 0.1, 0.7, attack=0.01, release=0.03)
+        noise(buf, 0.1, 0.08, 0.7, rng, decay=30, lowpass=0.6)
+        tone(buf, 0.1, 0.35, 180, 0.5, "sine", slide=-0.3, decay=9)
+        for f in (610, 1170, 1730):
+            tone(buf, 0.1, 0.4, f, 0.12, "triangle", decay=11)
+        length = 0.5
     elif k == 1030:  # humming beam, loops
         length = 1.0
         tone(buf, 0, 1.0, 110, 0.25, "saw", attack=0, release=0)

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "data/config/BossAttributeTemplate.h"
+#include "engine/core/Log.h"
 
 void BossTemplate::Read(FieldReader& r) {
     bossNameId = r.String();
@@ -13,6 +14,7 @@ void BossTemplate::Read(FieldReader& r) {
     halfRoadWidth = r.Float();
     maxHP = r.Int();
     r.List(attribute, attributeList);
+    DropUnusablePhases();
     rocketDamagePercentage = r.Float();
     bossRewardType = r.Enum<GameRewardType>();
     bossRewardCount = r.Int();
@@ -40,4 +42,26 @@ int BossTemplate::RocketDamage() const {
                                ? 2.0 * std::round(damage / 2.0)
                                : std::round(damage);
     return static_cast<int>(rounded);
+}
+
+bool BossTemplate::PhaseUsable(BossType type, const BossAttributeTemplate& phase) {
+    // A copter strafes with a volley drawn from attackMinComb to
+    // attackMaxComb; a range reaching below 1 shot would aim a volley of none.
+    if (type == BossType::copter) return phase.attackMinComb >= 1 && phase.attackMaxComb >= 1;
+    return true;
+}
+
+void BossTemplate::DropUnusablePhases() {
+    std::erase_if(attributeList, [this](const std::shared_ptr<const BossAttributeTemplate>& phase) {
+        if (!phase) {
+            engine::Debug::LogError("BossTemplate " + key + ": a phase row of its attribute list does not exist; dropped");
+            return true;
+        }
+        if (PhaseUsable(type, *phase)) return false;
+        engine::Debug::LogError("BossTemplate " + key + ": the phase row " + phase->key +
+                                " gives copter volleys of 0 shots (attackMinComb " + std::to_string(phase->attackMinComb) +
+                                ", attackMaxComb " + std::to_string(phase->attackMaxComb) + "); dropped");
+        return true;
+    });
+    attribute = attributeList.empty() ? nullptr : attributeList.front();
 }

@@ -38,6 +38,13 @@ public:
     std::shared_ptr<const BossAttributeTemplate> PhaseForHP(int hp) const;
     // rocketDamagePercentage x maxHP, rounded to the nearest integer, halves to even.
     int RocketDamage() const;
+    // Whether a boss of `type` can fight with the phase row: copter rows
+    // whose volley range reaches below one shot are refused.
+    static bool PhaseUsable(BossType type, const BossAttributeTemplate& phase);
     // The reward type 0 pays flags.
     bool RewardPaysFlags() const { return bossRewardType == GameRewardType::奖券; }
+
+private:
+    // Drops (logged) phase rows that are missing or unusable for the type.
+    void DropUnusablePhases();
 };

@@ -1,0 +1,169 @@
+// The seven boss levels of the first themes played headless from the home
+// page: the boss is loaded before the run, drives ahead and is beaten by the
+// player's hits; the run ends won with the level's gems. One run is lost to
+// the boss.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "RunFixture.h"
+#include "data/config/BossTemplate.h"
+#include "engine/core/AssetPaths.h"
+#include "engine/core/Json.h"
+#include "engine/scene/Addressables.h"
+#include "engine/scene/PrefabLibrary.h"
+#include "hud/GameWorldGemResultPanel.h"
+#include "world/Boss.h"
+
+namespace {
+
+// A boss of no particular kind: the base behaviour only. Stands in for a kind
+// whose own class is not in this build.
+class PlainTestBoss : public Boss {
+public:
+    static void Declare(engine::ComponentDecl<PlainTestBoss>& d) { d.Name("PlainTestBoss").Base<Boss>(); }
+};
+
+struct LevelCase {
+    const char* name;
+    int playTimes;  // completed normal levels before it
+    const char* level;
+    const char* boss;
+};
+
+bool Finite(const engine::Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+class BossLevelTest : public RunFixture {
+protected:
+    void SetUp() override {
+        RunFixture::SetUp();
+        std::random_device rd;
+        dir_ = std::filesystem::temp_directory_path() / ("moto-bosslevel-" + std::to_string(rd()));
+        std::filesystem::create_directories(dir_);
+        savedRoots_ = engine::AssetPaths::Roots();
+        std::vector<std::filesystem::path> roots = savedRoots_;
+        roots.push_back(dir_);  // behind the game's own: only what is not shipped
+        engine::AssetPaths::SetRoots(roots);
+        for (const auto& row : BossTemplate::Lis()) WriteStandIn(row->prefabPath, true);
+        WriteStandIn("Entities/Boss/rocket", false);
+        WriteStandIn("Entities/Boss/XueBao", false);
+        engine::PrefabLibrary::UnloadAll();
+        engine::Addressables::ReloadCatalogue();
+        Boss::bossGoDict().clear();
+        for (int t = 0; t < static_cast<int>(BossType::Quantity); ++t) {
+            const auto type = static_cast<BossType>(t);
+            if (Boss::HasKind(type)) continue;
+            Boss::RegisterKind<PlainTestBoss>(type);
+            standIns_.push_back(type);
+        }
+    }
+    void TearDown() override {
+        for (BossType type : standIns_) Boss::UnregisterKind(type);
+        RunFixture::TearDown();
+        Boss::bossGoDict().clear();
+        engine::PrefabLibrary::UnloadAll();
+        engine::AssetPaths::SetRoots(savedRoots_);
+        engine::Addressables::ReloadCatalogue();
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+    }
+    void WriteStandIn(const std::string& path, bool boss) {
+        const std::filesystem::path file = dir_ / (path + ".prefab");
+        std::filesystem::create_directories(file.parent_path());
+        engine::Json children = engine::Json::array();
+        if (boss)
+            for (const char* name : {"attackTarget", "flyTextTarget", "trail"})
+                children.push_back({{"name", name}, {"position", {0, 1.5, 0}}});
+        const std::string name = path.substr(path.rfind('/') + 1);
+        std::ofstream(file) << engine::Json{{"name", name}, {"components", engine::Json::array()}, {"children", children}}.dump();
+    }
+
+    void HomePageAt(int playTimes) {
+        engine::PlayerPrefs::SetInt("gamePlayTimes", playTimes);
+        engine::PlayerPrefs::Save();
+        ThemeManager::ResetForTests();
+        ASSERT_NO_FATAL_FAILURE(StartToHomePage());
+    }
+
+    // Rides with the finger down and, every half second, lands a hit of a
+    // tenth of the boss's hit points for the player, until the boss is
+    // beaten; checks every frame that nothing went to NaN.
+    void RideAndBeat(int frames) {
+        GameScene* s = Scene();
+        int frame = 0;
+        RideUntil(
+            [&] {
+                ++frame;
+                Boss* boss = s->boss.get();
+                MotorcycleHost* motor = s->host.get();
+                if (motor) EXPECT_TRUE(Finite(motor->transform()->position())) << "frame " << frame;
+                if (!boss) return true;
+                EXPECT_TRUE(Finite(boss->transform()->position())) << "frame " << frame;
+                if (frame % 30 == 0 && boss->alive() && boss->templateRow)
+                    boss->TakeDamage(std::max(1, boss->templateRow->maxHP / 10), motor, false);
+                return false;
+            },
+            frames);
+    }
+
+    std::filesystem::path dir_;
+    std::vector<std::filesystem::path> savedRoots_;
+    std::vector<BossType> standIns_;
+};
+
+class BossLevelWinTest : public BossLevelTest, public ::testing::WithParamInterface<LevelCase> {};
+
+TEST_P(BossLevelWinTest, TheBossIsBeatenAndTheRunPaysTheLevelsGems) {
+    const LevelCase& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(HomePageAt(c.playTimes));
+    GameScene* scene = Scene();
+    ASSERT_EQ(scene->currentLevel->key, c.level);
+    ASSERT_TRUE(GameScene::IsBossLevel());
+    ASSERT_TRUE(scene->boss) << "the boss of " << c.level << " was not made";
+    EXPECT_EQ(scene->boss->templateRow->key, c.boss);
+    EXPECT_EQ(scene->boss->target.get(), scene->host->transform());
+    const int gems = GameManager::gem();
+    int deaths = 0;
+    scene->boss->onDeath.Add([&] { ++deaths; });
+    RideAndBeat(60 * 60);
+    EXPECT_EQ(deaths, 1);
+    EXPECT_TRUE(scene->isCompleted);
+    ASSERT_TRUE(StepUntil([] { return engine::FindObjectOfType<GameWorldGemResultPanel>() != nullptr; }, 600));
+    GameWorldGemResultPanel* panel = engine::FindObjectOfType<GameWorldGemResultPanel>();
+    EXPECT_EQ(panel->gemCount(), scene->currentLevel->gemReward);
+    engine_->RunFrames(60 * 3);
+    panel->OnClickNoThanks();
+    EXPECT_EQ(GameManager::gem(), gems + scene->currentLevel->gemReward);
+    ASSERT_TRUE(StepUntil([] { return HomePage() && !engine::FindObjectOfType<GameWorldGemResultPanel>(); }, 60 * 20));
+    EXPECT_EQ(ThemeManager::Instance().playTimes, c.playTimes + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstThemes, BossLevelWinTest,
+                         ::testing::Values(LevelCase{"car", 5, "106", "b106"}, LevelCase{"copter", 11, "206", "b206"},
+                                           LevelCase{"beast", 17, "306", "b306"}, LevelCase{"tank", 23, "406", "b406"},
+                                           LevelCase{"drone", 29, "506", "b506"},
+                                           LevelCase{"fighter", 35, "606", "b606"},
+                                           LevelCase{"dragon", 41, "706", "b706"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(BossLevelTest, ARunLostToTheBossOffersTheContinuePanel) {
+    ASSERT_NO_FATAL_FAILURE(HomePageAt(5));
+    GameScene* scene = Scene();
+    ASSERT_TRUE(scene->boss);
+    RideUntil([] { return Scene()->map()->gameProgress > 0.05f; }, 60 * 30);
+    MotorcycleHost* motor = scene->host.get();
+    ASSERT_TRUE(motor);
+    motor->BeAttacked(motor->HP + 10, scene->boss.get());
+    ASSERT_TRUE(StepUntil([] { return engine::FindObjectOfType<GameWorldDeadPanel>() != nullptr; }, 600));
+    EXPECT_EQ(scene->deathType, "BOSS");
+    EXPECT_FALSE(scene->isCompleted);
+    ASSERT_TRUE(scene->boss);
+    EXPECT_TRUE(scene->boss->alive());
+}
+
+}  // namespace

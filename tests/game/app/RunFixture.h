@@ -1,0 +1,121 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "AppFixture.h"
+#include "data/config/ConfigManager.h"
+#include "data/config/LevelTemplate.h"
+#include "data/state/ChallengeManager.h"
+#include "data/state/ShopManager.h"
+#include "data/state/ThemeManager.h"
+#include "engine/graphics/Screen.h"
+#include "engine/input/InputInjector.h"
+#include "engine/scene/Time.h"
+#include "engine/store/PlayerPrefs.h"
+#include "framework/LoadingScene.h"
+#include "hud/GameWorldDeadPanel.h"
+#include "hud/GameWorldResultPanel.h"
+#include "services/SDKController.h"
+#include "support/ScriptedPlatformClients.h"
+#include "world/GameScene.h"
+#include "world/GameWorldMap.h"
+#include "world/MotorcycleHost.h"
+
+// The shipped game headless on a 720 x 1280 screen, driven by injected
+// touches: the splash to the home page, riding with the finger down, the
+// result and the way home.
+class RunFixture : public AppFixture {
+protected:
+    void SetUp() override {
+        AppFixture::SetUp();
+        tables_.reset();  // the shipped tables
+        ConfigManager::ResetForTests();
+        ConfigManager::SetTextSourceForTests(nullptr);
+        SDKController::ResetForTests();
+        engine::TapTapClient::Install(std::make_shared<moto_test::ScriptedTapTap>());
+        engine::TapCompliance::Install(std::make_shared<moto_test::ScriptedCompliance>());
+        engine::AdMediationClient::Install(std::make_shared<moto_test::ScriptedAds>());
+        SDKController::settings().url = "http://127.0.0.1:9";
+        PublishSettingSO so;
+        so.channelType = ChannelType::Taptap;  // no privacy notice on this channel
+        PublishSettingData::SetForTests(so);
+        engine::Screen::SetResolution(720, 1280, false);
+        ResetGameState();
+    }
+    static void ResetGameState() {
+        GameScene::ResetStaticsForTests();
+        LoadingScene::ResetForTests();
+        ThemeManager::ResetForTests();
+        ShopManager::ResetForTests();
+        ChallengeManager::ResetForTests();
+    }
+    void TearDown() override {
+        AppFixture::TearDown();
+        SDKController::ResetForTests();
+        engine::TapTapClient::ResetForTests();
+        engine::TapCompliance::ResetForTests();
+        engine::AdMediationClient::ResetForTests();
+        ConfigManager::ResetForTests();
+        ResetGameState();
+    }
+
+    template <class F>
+    bool StepUntil(F done, int frames) {
+        for (int i = 0; i < frames && !done(); ++i) engine_->Step();
+        return done();
+    }
+    void Tap(engine::Vector2 at) {
+        engine::InputInjector::TouchDown(0, at);
+        engine_->Step();
+        engine::InputInjector::TouchUp(0, at);
+        engine_->Step();
+    }
+    static GameScene* Scene() { return GameScene::Current(); }
+    static bool HomePage() {
+        GameScene* s = Scene();
+        return s && s->host && !s->isGamePlaying && !LoadingScene::Loading();
+    }
+
+    // Splash, login, start button, home page.
+    void StartToHomePage() {
+        StartApplication();
+        auto* splash = engine::GameObject::Find("SplashNode")->GetComponent<SplashNode>();
+        ASSERT_TRUE(StepUntil([&] { return splash->startPageShown(); }, 900));
+        EventController::sdkLoginResultEvent().Invoke(true);
+        engine_->RunFrames(10);  // the button's enabled fade
+        Tap(engine::Vector2(360, 250));
+        ASSERT_TRUE(StepUntil(HomePage, 600));
+    }
+
+    // Holds the finger down and steers toward the middle of the road until
+    // `stop` says so; a death lifts the finger.
+    template <class F>
+    void RideUntil(F stop, int frames) {
+        engine::Vector2 finger(360, 400);
+        engine::InputInjector::TouchDown(0, finger);
+        engine_->Step();
+        for (int i = 0; i < frames && !stop(); ++i) {
+            GameScene* s = Scene();
+            MotorcycleHost* motor = s ? s->host.get() : nullptr;
+            if (motor && i % 10 == 0) {
+                const float off = motor->transform()->position().x;
+                finger.x = std::clamp(finger.x - off * 4, 40.0f, 680.0f);
+                engine::InputInjector::TouchMove(0, finger);
+            }
+            engine_->Step();
+        }
+        engine::InputInjector::TouchUp(0, finger);
+        engine_->Step();
+    }
+
+    // Collects the result and waits for the home page that follows.
+    void CollectAndGoHome() {
+        ASSERT_TRUE(StepUntil([] { return engine::FindObjectOfType<GameWorldResultPanel>() != nullptr; }, 1200));
+        engine_->RunFrames(60 * 3);  // "no thanks" scales in after a delay that grows with the play count
+        Tap(engine::Vector2(360, 640 - 470));  // "no thanks": the plain reward
+        ASSERT_TRUE(StepUntil([] { return HomePage() && !engine::FindObjectOfType<GameWorldResultPanel>(); }, 60 * 20));
+    }
+};
+
