@@ -38,6 +38,7 @@ constexpr int kFinger = 0;
 constexpr double kBootBound = 90;     // real seconds to reach the home page (the services answer in real time)
 constexpr float kPanelBound = 180;    // unscaled seconds from a run's end to the home page
 constexpr int kStartEvery = 1800;     // frames: the race starts on a multiple of this
+constexpr long kRegripEvery = 150;    // frames between two fresh holds of the screen
 constexpr int kSteerEvery = 4;        // frames between two looks ahead
 constexpr float kEdge = 24;           // pixels kept from the screen's sides
 constexpr const char* kSurface = "WholeScreenEvent";
@@ -213,6 +214,14 @@ void AutoPlayer::Home() {
         return;
     }
     if (run_.level.empty() && scene->currentLevel) run_.level = scene->currentLevel->key;
+    if (options_.mode != "normal" && GameScene::sceneMode() == GameScene::SceneMode::normal) {
+        if (phaseFrame_ < 20) return;
+        std::string why;
+        if (!AutoPlayerLevels::EnterMode(options_.mode, run_.level, why)) return Fail(why);
+        phaseFrame_ = 0;
+        cooldown_ = 30;
+        return;
+    }
     if (!scene->currentLevel || scene->currentLevel->key != run_.level)
         return Fail("the home page offers level " + (scene->currentLevel ? scene->currentLevel->key : "none") +
                     ", not " + run_.level);
@@ -293,9 +302,32 @@ void AutoPlayer::Ride(GameScene& scene) {
     if (phaseFrame_ % kSteerEvery == 0) Steer(scene);
 }
 
+bool AutoPlayer::Stuck(const engine::Vector3& at) {
+    // Less than a metre forward in a second: blocked by something.
+    if (run_.frames - progressFrame_ < 60) return false;
+    const bool stuck = at.z - progressZ_ < 1.0f && !GameScene::Current()->isBulletTiming;
+    progressFrame_ = run_.frames;
+    progressZ_ = at.z;
+    return stuck;
+}
+
 void AutoPlayer::Steer(GameScene& scene) {
     const engine::Vector3 at = scene.host->transform()->position();
-    const auto lanes = AutoPlayerEyes::Look(at, eyes_);
+    auto lanes = AutoPlayerEyes::Look(at, eyes_);
+    if (Stuck(at)) {
+        // Whatever holds the rider up is in the lanes around it: try further off.
+        for (auto& lane : lanes)
+            if (std::abs(lane.x - at.x) < 1.6f) lane.clear = 0;
+        ++unstick_;
+    }
+    if (run_.frames - gripFrame_ > kRegripEvery) {
+        // Take hold again now and then: the steering goal restarts where the
+        // rider is, so the goal the drags aim at cannot drift from it.
+        gripFrame_ = run_.frames;
+        engine::InputInjector::TouchUp(kFinger, finger_);
+        fingerDown_ = false;
+        return;
+    }
     laneX_ = AutoPlayerEyes::Choose(lanes, at.x, eyes_);
     const float pixelsPerUnit = ScreenWidth() / GameSceneRules::kDragWidthUnits;
     const float dx = (laneX_ - goalX_) * pixelsPerUnit;

@@ -8,6 +8,7 @@
 #include "devtools/AutoPlayerOptions.h"
 #include "devtools/AutoPlayerReport.h"
 #include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 
 class GameScene;
 
@@ -59,6 +60,7 @@ private:
     bool PressNamed(const char* name);
     bool CloseAPopup();
     void Steer(GameScene& scene);
+    bool Stuck(const engine::Vector3& at);
     void CheckStore();
     bool SawDeadPanel() const;
     double GameSeconds() const;
@@ -89,4 +91,8 @@ private:
     GameScene* runScene_ = nullptr;
     bool completed_ = false;
     int cooldown_ = 0;
+    long progressFrame_ = 0;
+    float progressZ_ = 0;
+    long gripFrame_ = 0;
+    int unstick_ = 0;
 };

@@ -1,15 +1,21 @@
 #include "devtools/AutoPlayerLevels.h"
 
+#include <algorithm>
 #include <memory>
 
+#include "activities/ChallengeBossPanel.h"
 #include "base/PlatformBridge.h"
 #include "base/TovuApplication.h"
 #include "data/config/LevelTemplate.h"
 #include "data/config/MainTemplate.h"
 #include "data/config/ThemeListTemplate.h"
 #include "data/config/ThemeTemplate.h"
+#include "data/config/ActivityChallengeTemplate.h"
+#include "data/config/NewyearLotteryTemplate.h"
+#include "data/state/ChallengeManager.h"
 #include "data/state/GameManager.h"
 #include "engine/store/PlayerPrefs.h"
+#include "world/GameScene.h"
 
 namespace {
 
@@ -30,8 +36,26 @@ std::vector<std::string> NormalLevels() {
     return out;
 }
 
+std::vector<std::string> Keys(const std::shared_ptr<const ThemeTemplate>& theme) {
+    std::vector<std::string> out;
+    if (theme)
+        for (const auto& level : theme->levelList)
+            if (level) out.push_back(level->key);
+    return out;
+}
+
 std::vector<std::string> Levels(const std::string& mode) {
     if (mode == "normal") return NormalLevels();
+    const auto config = GameManager::config();
+    if (!config) return {};
+    if (mode == "challenge") return config->activityChallenge ? Keys(config->activityChallenge->theme) : std::vector<std::string>{};
+    if (mode == "newyear") return config->newyearLottery ? Keys(config->newyearLottery->theme) : std::vector<std::string>{};
+    if (mode == "challenge_boss") {
+        std::vector<std::string> out;
+        for (const auto& theme : config->ChallengeBossThemeList)
+            for (const std::string& key : Keys(theme)) out.push_back(key);
+        return out;
+    }
     return {};
 }
 
@@ -67,7 +91,41 @@ bool AutoPlayerLevels::Prepare(const std::string& mode, const std::string& level
     if (mode == "normal") {
         // A player who has won every level before this one.
         engine::PlayerPrefs::SetInt("gamePlayTimes", index);
-        engine::PlayerPrefs::Save();
+    } else {
+        // The special modes open once the normal mode is well under way.
+        engine::PlayerPrefs::SetInt("gamePlayTimes", std::max(engine::PlayerPrefs::GetInt("gamePlayTimes", 0), 12));
+    }
+    engine::PlayerPrefs::Save();
+    return true;
+}
+
+bool AutoPlayerLevels::EnterMode(const std::string& mode, const std::string& level, std::string& why) {
+    const int index = IndexOf(mode, level);
+    const auto config = GameManager::config();
+    if (index < 0 || !config) {
+        why = "level " + level + " is not a level of the " + mode + " mode";
+        return false;
+    }
+    if (mode == "challenge") {
+        ChallengeManager& challenge = ChallengeManager::instance();
+        challenge.SetCurrentChallengeTemplate(config->activityChallenge);
+        challenge.Start();
+        challenge.SetLevelIndex(index);
+        GameScene::Enter(GameScene::SceneMode::challenge);
+    } else if (mode == "newyear") {
+        GameManager::SetNewyearLotteryTimes(index);
+        GameScene::Enter(GameScene::SceneMode::newyear);
+    } else if (mode == "challenge_boss") {
+        for (const auto& theme : config->ChallengeBossThemeList) {
+            if (!theme) continue;
+            for (const auto& row : theme->levelList)
+                if (row && row->key == level) {
+                    ChallengeBossPanel::CurBossThemeTemplate() = theme;
+                    ChallengeBossPanel::CurLevelTemplate() = row;
+                }
+        }
+        GameScene::SetIsBossLevel(true);
+        GameScene::Enter(GameScene::SceneMode::challenge_boss);
     }
     return true;
 }
