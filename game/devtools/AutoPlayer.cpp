@@ -37,7 +37,8 @@ namespace {
 constexpr int kFinger = 0;
 constexpr double kBootBound = 90;     // real seconds to reach the home page (the services answer in real time)
 constexpr float kPanelBound = 180;    // unscaled seconds from a run's end to the home page
-constexpr int kStartEvery = 1800;     // frames: the race starts on a multiple of this
+constexpr int kStartEvery = 600;      // frames: the start button is pressed on a multiple of this
+constexpr long kSettle = 90;          // frames the home page is looked at before the first touch
 constexpr long kRegripEvery = 150;    // frames between two fresh holds of the screen
 constexpr int kSteerEvery = 4;        // frames between two looks ahead
 constexpr float kEdge = 24;           // pixels kept from the screen's sides
@@ -197,7 +198,15 @@ void AutoPlayer::Boot() {
         return;
     }
     if (options_.verbose && phaseFrame_ % 300 == 0) Dump();
-    if (PressNamed("StartButton")) return;
+    // The start button is pressed on a round frame and the random source
+    // starts over there: from then on the game runs frame by frame the same
+    // however long the services took to let the button on.
+    if (const auto start = AutoPlayerScreen::Find("StartButton")) {
+        if (engine::Time::frameCount() % kStartEvery != 0) return;
+        engine::Random::InitState(options_.seed);
+        Press(start->centre);
+        return;
+    }
     if (phaseFrame_ % 30 == 0) CloseAPopup();
 }
 
@@ -225,11 +234,8 @@ void AutoPlayer::Home() {
     if (!scene->currentLevel || scene->currentLevel->key != run_.level)
         return Fail("the home page offers level " + (scene->currentLevel ? scene->currentLevel->key : "none") +
                     ", not " + run_.level);
-    if (phaseFrame_ < 20) return;  // the page's buttons settle
     if (CloseAPopup()) return;
-    // The race starts on a round frame, so the services' real-time delays
-    // before it do not move its clocks.
-    if (engine::Time::frameCount() % kStartEvery != 0) return;
+    if (phaseFrame_ < kSettle) return;
     const engine::Vector2 spots[] = {{0.5f, 0.3f}, {0.5f, 0.45f}, {0.3f, 0.35f}, {0.7f, 0.35f}, {0.5f, 0.6f}};
     for (const engine::Vector2& s : spots) {
         const engine::Vector2 at(s.x * ScreenWidth(), s.y * ScreenHeight());
@@ -268,6 +274,9 @@ void AutoPlayer::Ride(GameScene& scene) {
             if (scene.host) run_.rank = scene.host->rank + 1;
         } else {
             ++run_.deaths;
+            if (options_.verbose && scene.host)
+                std::fprintf(stderr, "autoplay: died (%s) at z %.1f x %.1f\n", scene.deathType.c_str(),
+                             scene.host->transform()->position().z, scene.host->transform()->position().x);
         }
         run_.kills = scene.killPlayerCount + scene.killVehicleCount;
         phase_ = Phase::ended;
@@ -348,8 +357,9 @@ void AutoPlayer::Steer(GameScene& scene) {
 
 void AutoPlayer::Ended() {
     if (phaseFrame_ > 60 * kPanelBound) return Fail("stuck at the end of the run");
+    if (options_.verbose && phaseFrame_ % 600 == 0) Dump();
     GameScene* scene = GameScene::Current();
-    if (HomeReady(scene) && scene != runScene_) return Finish();
+    if (HomeReady(scene) && (!runScene_ || runScene_.get() != scene)) return Finish();
     if (!completed_ && scene && !SawDeadPanel() && scene->continueTimes > run_.continues) {
         // Continued: back to riding.
         run_.continues = scene->continueTimes;

@@ -9,6 +9,7 @@
 #include "devtools/AutoPlayerReport.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "engine/scene/Ref.h"
 
 class GameScene;
 
@@ -88,7 +89,7 @@ private:
     int coinsBefore_ = 0;
     int gemsBefore_ = 0;
     int playTimesBefore_ = 0;
-    GameScene* runScene_ = nullptr;
+    engine::Ref<GameScene> runScene_;  // null once the run's scene is gone
     bool completed_ = false;
     int cooldown_ = 0;
     long progressFrame_ = 0;
