@@ -281,6 +281,7 @@ void AutoPlayer::Ride(GameScene& scene) {
         run_.kills = scene.killPlayerCount + scene.killVehicleCount;
         phase_ = Phase::ended;
         phaseFrame_ = 0;
+        phaseSettled_ = -1;
         return;
     }
     MotorcycleHost* host = scene.host.get();
@@ -359,7 +360,12 @@ void AutoPlayer::Ended() {
     if (phaseFrame_ > 60 * kPanelBound) return Fail("stuck at the end of the run");
     if (options_.verbose && phaseFrame_ % 600 == 0) Dump();
     GameScene* scene = GameScene::Current();
-    if (HomeReady(scene) && (!runScene_ || runScene_.get() != scene)) return Finish();
+    // Home: a fresh game scene, loaded and idle (its motorcycle may wait
+    // behind an offer on the page).
+    if (scene && (!runScene_ || runScene_.get() != scene) && !scene->isGamePlaying && scene->playGameCount == 0 &&
+        !LoadingScene::Loading() && phaseSettled_ < 0)
+        phaseSettled_ = phaseFrame_;
+    if (phaseSettled_ >= 0 && phaseFrame_ - phaseSettled_ > 30) return Finish();
     if (!completed_ && scene && !SawDeadPanel() && scene->continueTimes > run_.continues) {
         // Continued: back to riding.
         run_.continues = scene->continueTimes;

@@ -92,6 +92,7 @@ private:
     engine::Ref<GameScene> runScene_;  // null once the run's scene is gone
     bool completed_ = false;
     int cooldown_ = 0;
+    long phaseSettled_ = -1;  // the frame of the end phase the home page came back
     long progressFrame_ = 0;
     float progressZ_ = 0;
     long gripFrame_ = 0;
