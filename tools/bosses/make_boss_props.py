@@ -8,8 +8,8 @@
   XueBao  a heal pack: a trigger around a first-aid case that bobs and
           turns (the boss adds the heal component with its phase's share);
 - the physics materials of the boss projectiles (assets/Physic Material/):
-  slippy   grenades: no bounce, little friction, so they slide to a stop
-           where the game stops them;
+  slippy   grenades: no bounce and no friction, so a spinning grenade
+           that the game has stopped on the road does not roll on;
   bounce   bouncing bombs: springy, bouncing as high as they can;
   fireball fireballs: no friction and a little bounce, so one sent along
            the road keeps its speed.
@@ -56,7 +56,7 @@ def heal_pack():
 
 
 MATERIALS = {
-    "slippy": {"dynamicFriction": 0.05, "staticFriction": 0.05, "bounciness": 0.0,
+    "slippy": {"dynamicFriction": 0.0, "staticFriction": 0.0, "bounciness": 0.0,
                "frictionCombine": "Minimum", "bounceCombine": "Minimum"},
     "bounce": {"dynamicFriction": 0.3, "staticFriction": 0.3, "bounciness": 0.85,
                "frictionCombine": "Average", "bounceCombine": "Maximum"},
