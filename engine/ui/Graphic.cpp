@@ -1,5 +1,8 @@
 #include "engine/ui/Graphic.h"
 
+#include <algorithm>
+#include <array>
+
 #include "engine/scene/ComponentDecl.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
@@ -58,6 +61,21 @@ UiMesh Graphic::GenerateCanvasMesh() const {
     return mesh;
 }
 
+namespace {
+// The world corners of a 2D mask's rectangle shrunk by its insets (left,
+// bottom, right, top); insets larger than the rectangle leave it empty.
+std::array<Vector3, 4> InsetCorners(const RectTransform& rt, const Vector4& padding) {
+    const Rect r = rt.rect();
+    const float x0 = r.xMin() + padding.x;
+    const float y0 = r.yMin() + padding.y;
+    const float x1 = std::max(x0, r.xMax() - padding.z);
+    const float y1 = std::max(y0, r.yMax() - padding.w);
+    const Matrix4x4 m = rt.localToWorldMatrix();
+    return {m.MultiplyPoint3x4(Vector3(x0, y0, 0)), m.MultiplyPoint3x4(Vector3(x0, y1, 0)),
+            m.MultiplyPoint3x4(Vector3(x1, y1, 0)), m.MultiplyPoint3x4(Vector3(x1, y0, 0))};
+}
+}  // namespace
+
 bool Graphic::GetCanvasClipRect(Rect& out) const {
     const Canvas* c = canvas();
     const Transform* root = c ? c->rootCanvas()->transform() : nullptr;
@@ -70,7 +88,8 @@ bool Graphic::GetCanvasClipRect(Rect& out) const {
         if (!(mask && mask->isActiveAndEnabled()) && !(rm && rm->isActiveAndEnabled())) continue;
         const auto* rt = dynamic_cast<const RectTransform*>(t);
         if (!rt) continue;
-        const auto corners = rt->GetWorldCorners();
+        auto corners = rt->GetWorldCorners();
+        if (rm && rm->isActiveAndEnabled()) corners = InsetCorners(*rt, rm->padding);
         Vector3 mn = toRoot.MultiplyPoint3x4(corners[0]), mx = mn;
         for (const Vector3& w : corners) {
             const Vector3 p = toRoot.MultiplyPoint3x4(w);

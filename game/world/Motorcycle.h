@@ -98,6 +98,7 @@ public:
     int groupID = 0;  // 0 the player, 1 AI riders; a group never hits itself
     int rank = 99;    // race position, 0 the leader
     int HP = 0;
+    int hpBeforeHit = -1;  // HP just before the last hit landed (-1 before any)
 
     // Ground-stamp requests of every motorcycle: from, to, size, brush.
     static engine::Event<engine::Vector3, engine::Vector3, int, std::string> onStepGround;

@@ -246,6 +246,7 @@ void Motorcycle::BeAttacked(int ATK, Boss* boss) {
 }
 
 void Motorcycle::ApplyHit(const HitOutcome& out, Motorcycle* aggressor, const engine::Vector3* hitPoint, int combo) {
+    hpBeforeHit = HP;
     Driver* rider = driver();
     Driver* enemy = aggressor ? aggressor->driver() : nullptr;
     engine::Ref<Motorcycle> self(this);

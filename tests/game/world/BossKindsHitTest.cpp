@@ -37,9 +37,9 @@ struct PaceCase {
     int hitsInASecond;  // at 50 frames a second, one hit every gap + one frame
 };
 
-class StrafePaceTest : public BossKindsFixture, public ::testing::WithParamInterface<PaceCase> {};
+class BossKindStrafePaceTest : public BossKindsFixture, public ::testing::WithParamInterface<PaceCase> {};
 
-TEST_P(StrafePaceTest, AStrafeHitsThePlayerAtMostOncePerGap) {
+TEST_P(BossKindStrafePaceTest, AStrafeHitsThePlayerAtMostOncePerGap) {
     const PaceCase& c = GetParam();
     Boss* boss = MakeKind(Template(BossType::copter, Volley(5, 5), 6));
     Run(0.5f);  // past the first gap of the run
@@ -56,7 +56,7 @@ TEST_P(StrafePaceTest, AStrafeHitsThePlayerAtMostOncePerGap) {
     EXPECT_EQ(hp - player_->HP, hits * boss->GetATK());
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, StrafePaceTest,
+INSTANTIATE_TEST_SUITE_P(Kinds, BossKindStrafePaceTest,
                          ::testing::Values(PaceCase{"Copter", BossCopter::kHitGap, 4},
                                            PaceCase{"Drone", BossDrone::kHitGap, 2}),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -67,16 +67,16 @@ struct AimCase {
     bool hits;
 };
 
-class StrafeAimTest : public BossKindsFixture, public ::testing::WithParamInterface<AimCase> {};
+class BossKindStrafeAimTest : public BossKindsFixture, public ::testing::WithParamInterface<AimCase> {};
 
-TEST_P(StrafeAimTest, OnlyAMotorcycleNearTheAimPointIsHit) {
+TEST_P(BossKindStrafeAimTest, OnlyAMotorcycleNearTheAimPointIsHit) {
     const AimCase& c = GetParam();
     Run(0.5f);
     const Vector3 at = player_->transform()->position() + c.offset;
     EXPECT_EQ(BossShots::StrafeVictim(at) == player_, c.hits);
 }
 
-INSTANTIATE_TEST_SUITE_P(Points, StrafeAimTest,
+INSTANTIATE_TEST_SUITE_P(Points, BossKindStrafeAimTest,
                          ::testing::Values(AimCase{"OneAhead", {0, 0, 1}, true},
                                            AimCase{"OverTheMiddle", {0, 0, 0}, true},
                                            AimCase{"TwoToTheSide", {2, 0, 1}, false},
@@ -113,9 +113,9 @@ struct DamageCase {
     bool weakened;  // the rebirth buff lowers it
 };
 
-class BossShotDamageTest : public BossKindsFixture, public ::testing::WithParamInterface<DamageCase> {};
+class BossKindShotDamageTest : public BossKindsFixture, public ::testing::WithParamInterface<DamageCase> {};
 
-TEST_P(BossShotDamageTest, TheBuffThatWeakensTheBossReachesGrenadesAndBombsButNotFireOrPlasma) {
+TEST_P(BossKindShotDamageTest, TheBuffThatWeakensTheBossReachesGrenadesAndBombsButNotFireOrPlasma) {
     const DamageCase& c = GetParam();
     Boss* boss = MakeKind(Template(c.type, c.row, 3));
     boss->AddHostRebirthBuff(ChallengeBoss_HostRebirthBuff::Boss_ATK_Down);
@@ -133,7 +133,7 @@ TEST_P(BossShotDamageTest, TheBuffThatWeakensTheBossReachesGrenadesAndBombsButNo
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Kinds, BossShotDamageTest,
+    Kinds, BossKindShotDamageTest,
     ::testing::Values(DamageCase{"CarGrenades", BossType::car, Volley(2, 2), "grenade01", true},
                       DamageCase{"BeastGrenades", BossType::beast, Volley(2, 2), "grenade01", true},
                       DamageCase{"TankBombs", BossType::tank, Volley(2, 2), "grenade", true},
@@ -216,6 +216,55 @@ TEST_F(BossKindsFixture, TheBeastFallsOnItsBackAndStandsItsBodyUpright) {
     EXPECT_LT(engine::Quaternion::Angle(self->localRotation(), engine::Quaternion::identity()), 0.5f);
     EXPECT_LT(engine::Quaternion::Angle(body->localRotation(), engine::Quaternion::Euler(0, 180, 0)), 0.5f);
 }
+
+}  // namespace
+}  // namespace boss_kinds
+
+namespace boss_kinds {
+namespace {
+
+// The shots whose path is fixed (a grenade fired flat along the cannon, the
+// beams, a fireball rolling down the player's line); the tank's bombs and
+// the beast's lobs land at random distances.
+struct InTheWayCase {
+    const char* name;
+    BossType type;
+    Row row;
+    float playerX;
+    bool weakened;  // the shot's damage is the boss's (buffs apply), not the row's
+};
+
+class BossKindShotInTheWayTest : public BossKindsFixture, public ::testing::WithParamInterface<InTheWayCase> {};
+
+TEST_P(BossKindShotInTheWayTest, TheFirstVolleyHurtsAPlayerStandingInItsWay) {
+    const InTheWayCase& c = GetParam();
+    player_->transform()->SetPosition({c.playerX, 0, 0});
+    Boss* boss = MakeKind(Template(c.type, c.row));
+    Run(0.5f);
+    const int hp = player_->HP;
+    boss->Play();
+    Run(c.row.attackCD + 2.5f);
+    const int per = c.weakened ? boss->GetATK() : c.row.ATK;
+    const int lost = hp - player_->HP;
+    EXPECT_GT(lost, 0);
+    EXPECT_EQ(lost % per, 0) << lost << " is not a whole number of hits of " << per;
+}
+
+Row Shots(int lo, int hi, float interval) {
+    Row r;
+    r.ATK = 9;
+    r.attackCD = 3;
+    r.attackMinComb = lo;
+    r.attackMaxComb = hi;
+    r.attackCombInterval = interval;
+    return r;
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, BossKindShotInTheWayTest,
+                         ::testing::Values(InTheWayCase{"CarGrenade", BossType::car, Shots(1, 1, 0.5f), -3, true},
+                                           InTheWayCase{"DroneBeams", BossType::drone, Shots(8, 2, 0.12f), 1, true},
+                                           InTheWayCase{"DragonFireball", BossType::dragon, Shots(1, 20, 0.5f), 2, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace boss_kinds

@@ -1,0 +1,225 @@
+// The race HUD's top bar and tips as the player sees them at 720 × 1280 in
+// English, Arabic and Chinese: the level path before a run, a normal level's
+// progress with the rank, the vehicle box and damage numbers, a boss level's
+// bar with its floating texts, and the cooldown and coin tips. Compared
+// with the pictures under tests/game/hud/reference; each shot is also
+// written to $MOTO_SCREENSHOT_DIR (or the temporary folder), and
+// MOTO_UPDATE_REFERENCES=1 stores the new shots as the references (look at
+// them before committing).
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/config/BossTemplate.h"
+#include "data/config/MotorcycleAttributeTemplate.h"
+#include "engine/core/AssetPaths.h"
+#include "engine/graphics/RenderSettings.h"
+#include "engine/graphics/Shader.h"
+#include "engine/render/PngWriter.h"
+#include "engine/render/RenderComponents.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/ui/Texture2D.h"
+#include "engine/ui/UiRegistration.h"
+#include "hud/AttackCDTips.h"
+#include "hud/GameWorldHPBar.h"
+#include "hud/MoneyTips.h"
+#include "support/OffscreenDevice.h"
+#include "tests/game/hud/LevelInfoFixture.h"
+#include "world/Boss.h"
+#include "world/GameWorldMap.h"
+#include "world/MapUnitVehicle.h"
+#include "world/MotorcycleAI.h"
+
+namespace {
+
+constexpr int kWidth = 720;
+constexpr int kHeight = 1280;
+
+struct ShotCase {
+    const char* scene;
+    const char* language;
+};
+
+class LevelInfoScreenshot : public LevelInfoFixture, public ::testing::WithParamInterface<ShotCase> {
+protected:
+    std::string Language() const override { return GetParam().language; }
+
+    void SetUp() override {
+        engine::RegisterRenderComponents();
+        engine::RegisterUiComponents();
+        engine::Shader::ResetGlobals();
+        engine::RenderSettings::Reset();
+        LevelInfoFixture::SetUp();
+        std::string why;
+        device_ = MakeOffscreenDevice(kWidth, kHeight, why);
+        if (!device_) GTEST_SKIP() << "no OpenGL 3.3 context on this machine: " << why;
+        camera_->clearFlags = engine::CameraClearFlags::SolidColor;
+        camera_->backgroundColor = engine::Color(0.36f, 0.55f, 0.78f, 1);  // a daylight sky behind the HUD
+    }
+    void TearDown() override {
+        LevelInfoFixture::TearDown();
+        device_.reset();
+        engine::Shader::ResetGlobals();
+        engine::RenderSettings::Reset();
+    }
+
+    static std::filesystem::path ReferenceDir() {
+        for (const auto& root : engine::AssetPaths::Roots()) {
+            const std::filesystem::path dir = root.parent_path() / "tests" / "game" / "hud";
+            if (std::filesystem::is_directory(dir)) return dir / "reference";
+        }
+        return std::filesystem::path("tests") / "game" / "hud" / "reference";
+    }
+
+    void ShootAndCompare(const std::string& name) {
+        engine_->Step();
+        device_->Render();
+        const std::vector<unsigned char> pixels = device_->ReadPixels();
+        const char* dir = std::getenv("MOTO_SCREENSHOT_DIR");
+        const std::filesystem::path out =
+            std::filesystem::path(dir ? dir : std::filesystem::temp_directory_path().string()) / (name + ".png");
+        ASSERT_TRUE(engine::WritePng(out.string(), kWidth, kHeight, pixels));
+        const std::filesystem::path ref = ReferenceDir() / (name + ".png");
+        if (std::getenv("MOTO_UPDATE_REFERENCES")) {
+            std::filesystem::create_directories(ref.parent_path());
+            std::filesystem::copy_file(out, ref, std::filesystem::copy_options::overwrite_existing);
+            return;
+        }
+        const auto shot = engine::Texture2D::LoadPngFile(out.string());
+        const auto want = engine::Texture2D::LoadPngFile(ref.string());
+        ASSERT_TRUE(shot);
+        ASSERT_TRUE(want) << "no reference picture " << ref << " (MOTO_UPDATE_REFERENCES=1 stores it)";
+        const auto& a = shot->pixels();
+        const auto& b = want->pixels();
+        ASSERT_EQ(a.size(), b.size());
+        long long total = 0;
+        int far = 0;
+        for (size_t i = 0; i < a.size(); i += 4) {
+            int worst = 0;
+            for (size_t k = 0; k < 3; ++k) {
+                const int d = std::abs(int(a[i + k]) - int(b[i + k]));
+                total += d;
+                worst = std::max(worst, d);
+            }
+            if (worst > 48) ++far;
+        }
+        EXPECT_LT(double(total) / double(a.size() / 4 * 3), 4.0) << name << " differs from its reference on average";
+        EXPECT_LT(double(far) / double(a.size() / 4), 0.01) << name << " differs in " << far << " pixels (" << out
+                                                            << ")";
+    }
+
+    MotorcycleAI* Rider(engine::Vector3 spine) {
+        auto* go = engine::GameObject::Create("ai");
+        auto* ai = go->AddComponent<MotorcycleAI>();
+        auto row = std::make_shared<MotorcycleAttributeTemplate>();
+        row->maxHP = 1000;
+        ai->set_attribute(row);
+        ai->HP = 640;
+        auto* rider = engine::GameObject::Create("ai rider", go->transform())->AddComponent<Driver>();
+        auto* bone = engine::GameObject::Create("Bip001 Spine", rider->transform());
+        bone->transform()->SetPosition(spine);
+        rider->mBip001Spine = bone->transform();
+        ai->set_driver(rider);
+        return ai;
+    }
+
+    void PlayerBar() {
+        GameWorldHPBar* bar = GameWorldHPBar::Create(top_->transform());
+        host_->initialHP = 1000;
+        host_->HP = 720;
+        bar->player = host_;
+        bar->Show();
+    }
+
+    void NormalRun() {
+        UseTheme({LevelType::normal, LevelType::normal, LevelType::bonus, LevelType::normal, LevelType::boss}, 1, 6);
+        Bar(LevelType::normal, GameScene::SceneMode::normal);
+        info_->Play();
+        info_->host = Host({0, 1.2f, 6});
+        host_->rank = 2;
+        auto* map = engine::GameObject::Create("GameWorldMap")->AddComponent<GameWorldMap>();
+        map->gameProgress = 0.45f;
+        info_->gameWorldMap = map;
+        PlayerBar();
+        MotorcycleAI* ai = Rider({-1.6f, 1.0f, 9});
+        rider_->lastATK = 240;
+        rider_->lastAttckIsCritical = true;
+        info_->ShowAttackAI(ai);
+        auto* carGo = engine::GameObject::Create("car");
+        carGo->SetActive(false);
+        auto* car = carGo->AddComponent<MapUnitVehicle>();
+        car->HP = 400;
+        carGo->transform()->SetPosition({1.8f, 0, 12});
+        carGo->SetActive(true);
+        car->HP = 280;
+        rider_->lastATK = 120;
+        info_->ShowAttackVehicle(car);
+        Run(0.6f);  // texts risen a little, the box slid in and drained
+    }
+
+    void BossRun() {
+        Bar(LevelType::boss, GameScene::SceneMode::normal);
+        info_->Play();
+        info_->host = Host({1.4f, 0.2f, 5});
+        auto row = std::make_shared<BossTemplate>();
+        row->maxHP = 5000;
+        auto* bossGo = engine::GameObject::Create("boss");
+        bossGo->transform()->SetPosition({-0.6f, 1.0f, 18});
+        auto* boss = bossGo->AddComponent<Boss>();
+        boss->templateRow = row;
+        boss->HP = 3100;
+        auto* fly = engine::GameObject::Create("flyTextTarget", boss->transform());
+        fly->transform()->SetPosition({0.8f, 2.0f, 20});
+        boss->flyTextTarget = fly->transform();
+        info_->boss = boss;
+        PlayerBar();
+        Run(1.2f);  // the first jolt is over
+        info_->ShowAttackBoss(boss, 800, true);
+        Run(0.25f);
+        info_->ShowReboundHP(boss, 45);
+        info_->ShowMiss(host_);
+        Run(0.4f);
+    }
+
+    void PreRun() {
+        UseTheme({LevelType::normal, LevelType::normal, LevelType::bonus, LevelType::normal, LevelType::normal,
+                  LevelType::normal, LevelType::boss},
+                 3, 17);
+        Bar(LevelType::normal, GameScene::SceneMode::normal);
+        Run(0.5f);
+    }
+
+    void Tips() {
+        Host({0, 1.2f, 6});
+        host_->transform()->SetPosition({0, 0, 6});
+        host_->HP = 500;
+        AttackCDTips* tip = AttackCDTips::Create();
+        tip->Show(2.0f, 6, host_);
+        MoneyTips::Show(1250, rider_->mBip001Spine.get(), false);
+        Run(0.6f);
+    }
+
+    std::unique_ptr<engine::RenderDevice> device_;
+};
+
+TEST_P(LevelInfoScreenshot, MatchesItsReference) {
+    const std::string scene = GetParam().scene;
+    if (scene == "prerun") PreRun();
+    if (scene == "run") NormalRun();
+    if (scene == "boss") BossRun();
+    if (scene == "tips") Tips();
+    ShootAndCompare("levelinfo_" + scene + "_" + GetParam().language);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Views, LevelInfoScreenshot,
+    ::testing::Values(ShotCase{"prerun", "English"}, ShotCase{"prerun", "Arabic"}, ShotCase{"prerun", "Chinese"},
+                      ShotCase{"run", "English"}, ShotCase{"run", "Arabic"}, ShotCase{"run", "Chinese"},
+                      ShotCase{"boss", "English"}, ShotCase{"boss", "Arabic"}, ShotCase{"boss", "Chinese"},
+                      ShotCase{"tips", "English"}, ShotCase{"tips", "Arabic"}, ShotCase{"tips", "Chinese"}),
+    [](const auto& info) { return std::string(info.param.scene) + "_" + info.param.language; });
+
+}  // namespace
