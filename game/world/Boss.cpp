@@ -94,9 +94,14 @@ void Boss::PreloadBossGo(BossType type, std::function<void(bool loaded)> done) {
     // Waits for the load already under way: the completion of a second
     // request for the same key comes after the first one's.
     auto load = engine::Addressables::LoadPrefabAsync(OrukUtils::GetPrefabAAName(it->second.key));
-    load->Completed([type, done](engine::PrefabLoad&) {
-        const auto e = bossGoDict().find(type);
-        if (done) done(e != bossGoDict().end() && e->second.prefab.get() != nullptr);
+    load->Completed([type, done](engine::PrefabLoad& op) {
+        BossAsset& e = bossGoDict()[type];
+        if (e.loading) {  // this answer came first: it settles the entry
+            e.loading = false;
+            e.prefab = op.result;
+            e.failed = !op.result;
+        }
+        if (done) done(e.prefab.get() != nullptr);
     });
 }
 

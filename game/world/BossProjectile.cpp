@@ -31,8 +31,7 @@ engine::Vector3 BossProjectile::RandomUnitVector() {
 
 void BossProjectile::Update() {
     if (done_) return;
-    if (boss) hadBoss_ = true;
-    if (hadBoss_ && !boss) {
+    if (!boss) {
         OnBossGone();
         return;
     }

@@ -34,8 +34,6 @@ public:
     static engine::Vector3 RandomUnitVector();
 
 protected:
-    // The boss was set once: a shot made without a boss never bursts for it.
-    bool HadBoss() const { return hadBoss_; }
     // Called first every frame; the shot may be destroyed by it.
     virtual void OnBossGone();
     virtual void Step() {}
@@ -52,6 +50,5 @@ protected:
     void Finish();
 
 private:
-    bool hadBoss_ = false;
     bool done_ = false;
 };

@@ -364,9 +364,9 @@ struct VolleyCase {
     int lowest, highest;
 };
 
-class BossVolleyTest : public ::testing::TestWithParam<VolleyCase> {};
+class BossVolleyDrawTest : public ::testing::TestWithParam<VolleyCase> {};
 
-TEST_P(BossVolleyTest, DrawnWithBothEndsAndNeverBelowNone) {
+TEST_P(BossVolleyDrawTest, DrawnWithBothEndsAndNeverBelowNone) {
     const VolleyCase& c = GetParam();
     engine::Random::InitState(7);
     int lo = 1 << 20, hi = -1;
@@ -379,7 +379,7 @@ TEST_P(BossVolleyTest, DrawnWithBothEndsAndNeverBelowNone) {
     EXPECT_EQ(hi, c.highest);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, BossVolleyTest,
+INSTANTIATE_TEST_SUITE_P(Cases, BossVolleyDrawTest,
                          ::testing::Values(VolleyCase{"twoToFour", 2, 4, 2, 4}, VolleyCase{"fixed", 3, 3, 3, 3},
                                            VolleyCase{"reversed", 5, 2, 5, 5}, VolleyCase{"fromNone", 0, 2, 0, 2},
                                            VolleyCase{"none", 0, 0, 0, 0}, VolleyCase{"negative", -2, -1, 0, 0}),
