@@ -1,7 +1,14 @@
 #include "hud/GameWorldOneLifeDeadPanel.h"
 
+#include "activities/OneLifeLevelsInfo.h"
+#include "data/state/ChallengeManager.h"
+#include "data/state/GameManager.h"
+#include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Resources.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Text.h"
+#include "framework/CustomButton.h"
 #include "framework/OrukUtils.h"
 #include "hud/HudView.h"
 #include "world/GameScene.h"
@@ -9,38 +16,108 @@
 GameWorldOneLifeDeadPanel* GameWorldOneLifeDeadPanel::Create(engine::Transform* parent,
                                                              std::function<void()> continueCallback,
                                                              std::function<void(const std::string&)> trackCallback) {
-    return CreatePanel<GameWorldOneLifeDeadPanel>(kLayout, "GameSceneChallengeContinuePanel", parent,
-                                                  std::move(continueCallback), std::move(trackCallback));
-}
-
-engine::GameObject* GameWorldOneLifeDeadPanel::MakeView(const char* layout, engine::Transform* parent,
-                                                        const char* name) {
-    if (engine::Resources::LoadPrefab(layout)) {
-        if (engine::GameObject* go = OrukUtils::Instantiate(layout, HudView::ParentOrRootCanvas(parent))) return go;
+    engine::GameObject* go = OrukUtils::Instantiate(kLayout, HudView::ParentOrRootCanvas(parent));
+    if (!go) {
+        engine::Debug::LogError("GameWorldOneLifeDeadPanel: the one-life continue layout is missing");
+        return nullptr;
     }
-    return HudView::Root(name, parent, 0.6f);
+    auto* panel = go->AddComponent<GameWorldOneLifeDeadPanel>();
+    panel->onContinue = std::move(continueCallback);
+    panel->onTrack = std::move(trackCallback);
+    return panel;
 }
 
-void GameWorldOneLifeDeadPanel::BuildButtons() {
-    if (OrukUtils::FindGameObjectByNameInAllChildren(gameObject(), "continueBtn")) return;
-    HudView::Label("title", transform(), "Continue?", 64, engine::Vector2(0, 260));
-    HudView::Button("continueBtn", transform(), "Continue", engine::Vector2(0, 0), [this] { OnClickContinue(); });
-    HudView::Button("nothanksBtn", transform(), "No thanks", engine::Vector2(0, -160), [this] { OnClickNoThanks(); });
+CustomButton* GameWorldOneLifeDeadPanel::Button(const char* name) const {
+    return OrukUtils::FindComponent<CustomButton>(gameObject(), name);
 }
 
-void GameWorldOneLifeDeadPanel::OnClickContinue() {
-    if (refused_) return;
-    auto track = onTrack;
-    auto resume = onContinue;
-    onContinue = nullptr;
-    engine::Object::Destroy(gameObject());
-    if (track) track("noads");
-    if (resume) resume();
+void GameWorldOneLifeDeadPanel::Awake() {
+    PopupPanel::Awake();
+    FillTexts();
+    engine::GameObject* root = gameObject();
+    if (auto* t = OrukUtils::FindComponent<engine::Text>(root, "nothanks")) t->text = GameManager::GetText("@12005");
+    const ChallengeManager& challenge = ChallengeManager::instance();
+    if (auto* t = OrukUtils::FindComponent<engine::Text>(root, "level"))
+        t->text = GameManager::GetText("@26025", {challenge.levelIndex() + 1});
+    LoadLevelsInfo();
+    OfferByLives(challenge.remainingTimes());
 }
 
-void GameWorldOneLifeDeadPanel::OnClickNoThanks() {
-    if (refused_) return;
+void GameWorldOneLifeDeadPanel::LoadLevelsInfo() {
+    engine::GameObject* node = OrukUtils::FindGameObjectByNameInAllChildren(gameObject(), "LevelsInfoNode");
+    if (!node) return;
+    engine::Ref<engine::Transform> at(node->transform());
+    OrukUtils::GetTempHandle(kLevelsInfoLayout)->Completed([at](engine::PrefabLoad& op) {
+        if (!op.result || !at) return;
+        engine::GameObject* strip = engine::Instantiate(op.result, at.get());
+        if (!strip) return;
+        strip->AddComponent<OneLifeLevelsInfo>()->MarkDeath();
+    });
+}
+
+void GameWorldOneLifeDeadPanel::OfferByLives(int lives) {
+    engine::GameObject* root = gameObject();
+    engine::Ref<GameWorldOneLifeDeadPanel> self(this);
+    if (lives <= 0) {
+        if (engine::GameObject* offer = OrukUtils::FindGameObjectByNameInAllChildren(root, "continueNode"))
+            offer->SetActive(false);
+        if (CustomButton* end = Button("endChallenge")) end->onClick.Add([self] {
+                if (self) self->OnPressEnd();
+            });
+        return;
+    }
+    if (auto* t = OrukUtils::FindComponent<engine::Text>(root, "challengeTimes"))
+        t->text = GameManager::GetText("@26028", {lives});
+    if (engine::GameObject* end = OrukUtils::FindGameObjectByNameInAllChildren(root, "endChallenge")) {
+        if (engine::Transform* parent = end->transform()->parent()) parent->gameObject()->SetActive(false);
+    }
+    if (CustomButton* b = Button("nothanks")) b->onClick.Add([self] {
+            if (self) self->OnPressNothanks();
+        });
+    if (CustomButton* b = Button("continue")) b->onClick.Add([self] {
+            if (self) self->OnPressContinue();
+        });
+}
+
+void GameWorldOneLifeDeadPanel::DisableButtons() {
+    for (const char* name : {"continue", "nothanks", "endChallenge"})
+        if (CustomButton* b = Button(name)) b->SetEnabled(false);
+}
+
+void GameWorldOneLifeDeadPanel::OnPressNothanks() { OnPressEnd(); }
+
+void GameWorldOneLifeDeadPanel::OnPressEnd() {
+    if (outcomeReached_) return;
+    outcomeReached_ = true;
     refused_ = true;
-    if (onTrack) onTrack("nothanks");
-    GameScene::Enter(GameScene::SceneMode::normal);
+    DisableButtons();
+    ChallengeManager::instance().Stop();
+    const auto track = onTrack;
+    GameManager::PlayInterstitialAd(GameManager::eAdsTag::inter_challenge_end, [track] {
+        if (track) track("nothanks");
+        GameScene::Enter(GameScene::SceneMode::normal);
+    });
+}
+
+void GameWorldOneLifeDeadPanel::OnPressContinue() {
+    if (outcomeReached_ || GameManager::rewardVideoPending()) return;
+    if (ChallengeManager::instance().remainingTimes() <= 0) return;
+    engine::Ref<GameWorldOneLifeDeadPanel> self(this);
+    GameManager::PlayRewardsVideoAds(GameManager::eAdsTag::reward_challenge_continue, [self](bool watched) {
+        if (self) self->OnVideoResult(watched);
+    });
+}
+
+void GameWorldOneLifeDeadPanel::OnVideoResult(bool watched) {
+    // A failed video leaves the offer as it stands.
+    if (outcomeReached_ || !watched) return;
+    outcomeReached_ = true;
+    DisableButtons();
+    const auto resume = onContinue;
+    const auto track = onTrack;
+    engine::Object::Destroy(gameObject());
+    engine::Debug::Log("reward_challenge_continue");
+    ChallengeManager::instance().Continue();
+    if (resume) resume();
+    if (track) track("ads");
 }

@@ -3,52 +3,51 @@
 #include <string>
 
 #include "engine/scene/ComponentDecl.h"
-#include "engine/scene/GameObject.h"
-#include "engine/scene/MonoBehaviour.h"
+#include "framework/PopupPanel.h"
 
+class CustomButton;
 namespace engine {
 class Transform;
 }
 
-// The continue offer after a death in a one-life challenge run: continue,
-// or give up and go home. Every outcome reaches onTrack with its behaviour
-// word; a continue destroys the panel before onContinue.
-class GameWorldOneLifeDeadPanel : public engine::MonoBehaviour {
+// The continue offer after a death in a one-life challenge run. While lives
+// remain, a rewarded video spends one and revives the player; "no thanks"
+// ends the challenge. With no life left only the way home is offered. The
+// level strip marks the level where the player fell. The panel reaches one
+// outcome only: later presses and video outcomes change nothing.
+class GameWorldOneLifeDeadPanel : public PopupPanel {
 public:
     static void Declare(engine::ComponentDecl<GameWorldOneLifeDeadPanel>& d) {
-        d.Name("GameWorldOneLifeDeadPanel").Base<engine::MonoBehaviour>();
+        d.Name("GameWorldOneLifeDeadPanel").Base<PopupPanel>();
     }
     static constexpr const char* kLayout = "UI/Prefabs/GameScene/GameSceneChallengeContinuePanel";
+    static constexpr const char* kLevelsInfoLayout = "UI/Prefabs/ChallengeLevelsInfo";
 
     static GameWorldOneLifeDeadPanel* Create(engine::Transform* parent, std::function<void()> continueCallback,
                                              std::function<void(const std::string&)> trackCallback);
 
+    void Awake() override;
+    void OnPressContinue();
+    void OnPressNothanks();
+    void OnPressEnd();
+
+    // The names the game scene and the automatic player use.
+    void OnClickContinue() { OnPressContinue(); }
+    void OnClickNoThanks() { OnPressNothanks(); }
+
+    bool outcomeReached() const { return outcomeReached_; }
+    bool refused() const { return refused_; }
+
     std::function<void()> onContinue;
     std::function<void(const std::string&)> onTrack;
 
-    void OnClickContinue();
-    void OnClickNoThanks();
-    bool refused() const { return refused_; }
-
-protected:
-    template <class T>
-    static T* CreatePanel(const char* layout, const char* name, engine::Transform* parent,
-                          std::function<void()> continueCallback,
-                          std::function<void(const std::string&)> trackCallback);
-    static engine::GameObject* MakeView(const char* layout, engine::Transform* parent, const char* name);
-    void BuildButtons();
-
 private:
+    void LoadLevelsInfo();
+    void OfferByLives(int lives);
+    void OnVideoResult(bool watched);
+    void DisableButtons();
+    CustomButton* Button(const char* name) const;
+
+    bool outcomeReached_ = false;
     bool refused_ = false;
 };
-
-template <class T>
-T* GameWorldOneLifeDeadPanel::CreatePanel(const char* layout, const char* name, engine::Transform* parent,
-                                          std::function<void()> continueCallback,
-                                          std::function<void(const std::string&)> trackCallback) {
-    T* panel = MakeView(layout, parent, name)->template AddComponent<T>();
-    panel->onContinue = std::move(continueCallback);
-    panel->onTrack = std::move(trackCallback);
-    panel->BuildButtons();
-    return panel;
-}
