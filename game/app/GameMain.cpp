@@ -1,6 +1,9 @@
 #include "app/GameMain.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,6 +12,8 @@
 #include "app/RemoteParamsStarter.h"
 #include "app/standalone/StandaloneAdClient.h"
 #include "base/TovuApplication.h"
+#include "devtools/AutoPlayer.h"
+#include "devtools/AutoPlayerSuite.h"
 #include "engine/run/Run.h"
 #include "services/SDKController.h"
 
@@ -27,6 +32,16 @@ bool TakeValueFlag(std::vector<std::string>& args, const char* name, std::string
         args.erase(args.begin() + static_cast<long>(i), args.begin() + static_cast<long>(i) + 2);
     }
     return true;
+}
+
+// The engine flags a level's own process gets besides its data folder and seed.
+std::vector<std::string> PassThrough(std::vector<std::string> args) {
+    for (const char* own : {"--seed", "--data-dir"}) {
+        std::string dropped;
+        TakeValueFlag(args, own, dropped);
+    }
+    std::erase(args, std::string("--headless"));
+    return args;
 }
 
 }  // namespace
@@ -52,12 +67,41 @@ int RunGame(int argc, char** argv) {
         return engine::kExitUsage;
     }
     RemoteParamsStarter::SetCommandLineUrl(remoteParamsUrl);
+    AutoPlayerOptions autoplay;
+    if (std::string why; !AutoPlayerOptions::Take(options.arguments, autoplay, why)) {
+        std::fprintf(stderr, "moto: %s\n", why.c_str());
+        return engine::kExitUsage;
+    }
+    if (autoplay.all) {
+        std::error_code ec;
+        const auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
+        return AutoPlayerSuite::Run(ec ? std::string(argv[0]) : self.string(), autoplay, PassThrough(options.arguments));
+    }
+    if (autoplay.any()) {
+        options.headlessFrames = 60 * 60 * 60;  // a backstop far beyond any run's bound
+        if (std::find(options.arguments.begin(), options.arguments.end(), "--seed") == options.arguments.end())
+            options.arguments.insert(options.arguments.end(), {"--seed", std::to_string(autoplay.seed)});
+    }
+    std::unique_ptr<AutoPlayer> player;
     // Lives until the loop is over: the embedded ad platform serves meanwhile.
     AdPlatformLink adPlatform;
-    return engine::Run(options, [&adPlatform, &adPlatformUrl] {
+    const int status = engine::Run(options, [&] {
         adPlatform.Open(adPlatformUrl);
         StandaloneAdClient::Install(SDKController::settings());
         RegisterGameScenes();
         StartFirstScene();
+        if (autoplay.list) AutoPlayerSuite::AttachLister();
+        if (autoplay.one) {
+            player = std::make_unique<AutoPlayer>(autoplay);
+            player->Attach();
+        }
     });
+    if (!player) return status;
+    if (!player->done()) {
+        AutoPlayerReport::Run run = player->run();
+        run.failure = "hang: the game stopped before the run ended";
+        std::fprintf(stdout, "%s\n", AutoPlayerReport::Line(run).c_str());
+        return engine::kExitFailure;
+    }
+    return status != 0 ? status : player->exitStatus();
 }

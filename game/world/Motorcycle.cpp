@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "base/GameLayers.h"
 #include "data/config/ConstantTemplate.h"
 #include "data/config/MainTemplate.h"
 #include "data/config/MotorcycleAttributeTemplate.h"
@@ -179,6 +180,7 @@ void Motorcycle::Init(GameWorldMap* map) {
     set_isFever(false);
     if (map) map->AddPlayer(this);
 
+    GameLayers::Install();  // the player's motorcycle can be made before the first map names the layers
     boundaryLayerMask = OrukUtils::NameToLayer({"Road", "Boundary", "AccelerationRibbon"});
     wheelContactLayerMask = OrukUtils::NameToLayer({"Road", "AccelerationRibbon"});
     motorcycleLayerMask = OrukUtils::NameToLayer({"Motor"});

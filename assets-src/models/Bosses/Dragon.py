@@ -10,7 +10,7 @@ import bosskit as bk  # noqa: E402
 
 TORSO = (0, 2.3, 0.4)
 WING_L, WING_R = (-1.0, 0.9, 0.2), (1.0, 0.9, 0.2)
-HEAD = (0, 0.0, -2.9)       # in the torso
+HEAD = (0, -0.5, -2.9)       # in the torso
 JAW = (0, -0.3, 0.7)        # in the head
 LEGS = (("legFL", (-1.15, 1.8, -0.7)), ("legFR", (1.15, 1.8, -0.7)),
         ("legRL", (-1.15, 1.8, 1.7)), ("legRR", (1.15, 1.8, 1.7)))
@@ -28,16 +28,20 @@ tail = m.node("tail", parent=torso)
 tail.cylinder((0, -0.5, 3.9), 0.7, 4.4, "scales", axis="z", segments=8, radius_end=0.12)
 tail.cylinder((0, -0.6, 6.3), 0.35, 0.6, "horn", axis="z", segments=6, radius_end=0.02)
 neck = m.node("neck", parent=torso)
-neck.cylinder((0, 0.1, -2.0), 0.42, 1.6, "scales", axis="z", segments=8, radius_end=0.72)
-neck.box((0, -0.3, -1.9), (0.5, 0.3, 1.4), "belly")
+neck.cylinder((0, -0.2, -2.0), 0.42, 1.6, "scales", axis="z", segments=8, radius_end=0.72)
+neck.box((0, -0.62, -1.9), (0.5, 0.3, 1.4), "belly")
 for name, pivot in (("wingL", WING_L), ("wingR", WING_R)):
     s = -1 if name == "wingL" else 1
     wing = m.node(name, pivot, torso)
     bone = m.node(name + "_bone", parent=wing)
-    bone.box((s * 2.3, 0.62, -0.7), (4.6, 0.22, 0.22), "darkred")
-    bone.cylinder((s * 4.7, 1.4, -0.7), 0.14, 0.6, "horn", axis="y", segments=6, radius_end=0.02)
+    # The wings rise in a V, so that they show from in front as well.
+    tip = (s * 4.5, 2.6, -0.7)
+    beam = [(s * 0.1, -0.1, -0.82), tip, (tip[0], tip[1] - 0.2, -0.58), (s * 0.1, -0.3, -0.58)]
+    ring = beam if s > 0 else [beam[1], beam[0], beam[3], beam[2]]
+    bone.hull(ring + [(x, y + 0.22, z) for x, y, z in ring], "darkred")
+    bone.cylinder((tip[0], tip[1] + 0.35, -0.7), 0.14, 0.6, "horn", axis="y", segments=6, radius_end=0.02)
     skin = m.node(name + "_skin", parent=wing)
-    pts = [(s * 0.1, 0.0, -0.7), (s * 4.6, 1.2, -0.7), (s * 3.9, 0.45, 1.8), (s * 0.1, 0.0, 1.4)]
+    pts = [(s * 0.1, 0.0, -0.7), (s * 4.5, 2.45, -0.7), (s * 3.8, 1.6, 1.8), (s * 0.1, 0.0, 1.4)]
     ring = pts if s > 0 else [pts[1], pts[0], pts[3], pts[2]]  # corners from -x -z round
     skin.hull([(x, y, z) for x, y, z in ring] + [(x, y + 0.08, z) for x, y, z in ring], "wing")
 

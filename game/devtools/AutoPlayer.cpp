@@ -1,0 +1,423 @@
+#include "devtools/AutoPlayer.h"
+
+#include <chrono>
+#include <cmath>
+#include <thread>
+#include <ctime>
+#include <cstdio>
+
+#include "devtools/AutoPlayerLevels.h"
+#include "devtools/AutoPlayerScreen.h"
+#include "devtools/AutoPlayerStoreCheck.h"
+#include "data/config/LevelTemplate.h"
+#include "data/state/GameManager.h"
+#include "data/state/ThemeManager.h"
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/graphics/Screen.h"
+#include "engine/input/InputInjector.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Time.h"
+#include "engine/scene/Transform.h"
+#include "framework/CustomButton.h"
+#include "framework/LiteFSMState.h"
+#include "framework/LoadingScene.h"
+#include "engine/ui/RectTransform.h"
+#include "hud/GameWorldDeadPanel.h"
+#include "hud/GameWorldOneLifeDeadPanel.h"
+#include "world/GameScene.h"
+#include "world/GameSceneRules.h"
+#include "world/Motorcycle.h"
+#include "world/MotorcycleHost.h"
+
+namespace {
+
+constexpr int kFinger = 0;
+constexpr double kBootBound = 90;     // real seconds to reach the home page (the services answer in real time)
+constexpr float kPanelBound = 180;    // unscaled seconds from a run's end to the home page
+constexpr int kStartEvery = 600;      // frames: the start button is pressed on a multiple of this
+constexpr long kSettle = 90;          // frames the home page is looked at before the first touch
+constexpr long kRegripEvery = 150;    // frames between two fresh holds of the screen
+constexpr int kSteerEvery = 4;        // frames between two looks ahead
+constexpr float kEdge = 24;           // pixels kept from the screen's sides
+constexpr const char* kSurface = "WholeScreenEvent";
+
+// The end panels' buttons, in the order the player presses them.
+constexpr const char* kEndButtons[] = {"nothanks", "nothanksBtn", "confirm", "confirmBtn"};
+// Buttons that close a popup on the home page.
+constexpr const char* kCloseButtons[] = {"closeBtn", "CloseBtn", "close", "Close", "closeButton", "btnClose",
+                                         "backBtn", "okBtn", "confirmBtn", "agreeBtn", "AgreeButton"};
+
+double CpuSeconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
+
+bool Finite(const engine::Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+bool HomeReady(const GameScene* scene) {
+    return scene && scene->host && !scene->isGamePlaying && scene->playGameCount == 0 && !LoadingScene::Loading();
+}
+
+float ScreenWidth() { return static_cast<float>(std::max(engine::Screen::width(), 1)); }
+float ScreenHeight() { return static_cast<float>(std::max(engine::Screen::height(), 1)); }
+
+}  // namespace
+
+AutoPlayer::AutoPlayer(AutoPlayerOptions options, Output output)
+    : options_(std::move(options)), output_(std::move(output)) {
+    run_.level = options_.level;
+    run_.mode = options_.mode;
+    if (!output_) output_ = [](const std::string& line) {
+        std::fprintf(stdout, "%s\n", line.c_str());
+        std::fflush(stdout);
+    };
+}
+
+AutoPlayer::~AutoPlayer() {
+    if (logListener_) engine::Debug::RemoveListener(logListener_);
+    if (engine::Engine* e = engine::Engine::Current(); e && hook_) e->RemoveHook(hook_);
+}
+
+void AutoPlayer::Attach() {
+    cpuStart_ = CpuSeconds();
+    realStart_ = std::chrono::steady_clock::now();
+    logListener_ = engine::Debug::AddListener([this](engine::LogType type, const std::string& message) {
+        if ((type == engine::LogType::Error || type == engine::LogType::Exception) && firstError_.empty() &&
+            phase_ != Phase::done)
+            firstError_ = message;
+    });
+    if (engine::Engine* e = engine::Engine::Current())
+        hook_ = e->AddHook(engine::Engine::HookPoint::EndOfFrame, [this] { Frame(); });
+}
+
+double AutoPlayer::GameSeconds() const { return engine::Time::unscaledTimeAsDouble(); }
+
+double AutoPlayer::RealSeconds() const {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - realStart_).count();
+}
+
+void AutoPlayer::Frame() {
+    if (done()) return;
+    ++frame_;
+    ++phaseFrame_;
+    if (phase_ == Phase::riding) ++run_.frames;
+    Watch();
+    if (done()) return;
+    // Outside the race the game waits for services that answer in real time:
+    // no need to spin through thousands of empty frames meanwhile.
+    if (options_.headless && phase_ != Phase::riding) std::this_thread::sleep_for(std::chrono::microseconds(300));
+    if (cooldown_ > 0) {
+        --cooldown_;
+        return;
+    }
+    switch (phase_) {
+        case Phase::boot: Boot(); break;
+        case Phase::home: Home(); break;
+        case Phase::riding:
+            if (GameScene* scene = GameScene::Current()) Ride(*scene);
+            else Fail("the game scene went away during the run");
+            break;
+        case Phase::ended: Ended(); break;
+        case Phase::returning: Returning(); break;
+        case Phase::done: break;
+    }
+}
+
+// ---- checks every frame ----------------------------------------------------------
+
+void AutoPlayer::Watch() {
+    // A logged error fails the run, which still plays on to its end.
+    if (!firstError_.empty() && run_.failure.empty()) run_.failure = "logged error: " + firstError_;
+    if (frame_ % 5 != 0) return;
+    for (const Motorcycle* m : engine::FindObjectsOfType<Motorcycle>())
+        if (!Finite(m->transform()->position()))
+            return Fail("a motorcycle's position is not finite (" + m->gameObject()->name + ")");
+    if (options_.verbose && phase_ == Phase::riding && run_.frames % 300 == 0)
+        if (const GameScene* scene = GameScene::Current(); scene && scene->host) {
+            const engine::Vector3 p = scene->host->transform()->position();
+            std::fprintf(stderr, "autoplay: run frame %ld at %.1f %.1f %.1f lane %.1f goal %.1f finger %.0f target %.2f last %.0f state %s\n", run_.frames,
+                         p.x, p.y, p.z, laneX_, goalX_, finger_.x, scene->host->targetX, scene->lastTouchScreenPoint.x,
+                         scene->host->liteFSM.CurState() ? scene->host->liteFSM.CurState()->Name.c_str() : "-");
+        }
+    if (phase_ == Phase::riding && GameSeconds() - runStart_ > options_.hangSeconds)
+        return Fail("hang: the run neither ended nor died within " + std::to_string(options_.hangSeconds) +
+                    " game seconds");
+}
+
+// ---- touches -------------------------------------------------------------------
+
+void AutoPlayer::Press(engine::Vector2 at) {
+    engine::InputInjector::TouchDown(kFinger, at);
+    engine::InputInjector::TouchUp(kFinger, at);
+    cooldown_ = 6;
+}
+
+bool AutoPlayer::PressNamed(const char* name) {
+    const auto button = AutoPlayerScreen::Find(name);
+    if (!button) return false;
+    if (options_.verbose) std::fprintf(stderr, "autoplay: press %s\n", name);
+    Press(button->centre);
+    return true;
+}
+
+bool AutoPlayer::CloseAPopup() {
+    for (const char* name : kCloseButtons)
+        if (PressNamed(name)) return true;
+    return false;
+}
+
+void AutoPlayer::Dump() const {
+    std::fprintf(stderr, "autoplay: frame %ld buttons:", frame_);
+    for (const CustomButton* b : engine::FindObjectsOfType<CustomButton>(true)) {
+        const auto* rect = dynamic_cast<const engine::RectTransform*>(b->transform());
+        const engine::Vector2 c = rect ? AutoPlayerScreen::ScreenCentre(rect) : engine::Vector2();
+        std::fprintf(stderr, " %s[%s%s %.0f,%.0f s%.2f top%d]", b->gameObject()->name.c_str(),
+                     b->gameObject()->activeInHierarchy() ? "A" : "a", b->isActiveAndEnabled() ? "E" : "e", c.x, c.y,
+                     b->transform()->lossyScale().x, AutoPlayerScreen::OnTop(b->gameObject(), c) ? 1 : 0);
+    }
+    std::fprintf(stderr, "\n");
+}
+
+// ---- from the splash to the home page --------------------------------------------
+
+bool AutoPlayer::PrepareProgress(const std::string& mode, const std::string& level, std::string& why) {
+    return AutoPlayerLevels::Prepare(mode, level, why);
+}
+
+void AutoPlayer::Boot() {
+    if (GameSceneBound()) return;
+    if (!prepared_ && GameManager::config()) {
+        prepared_ = true;
+        std::string why;
+        if (!options_.level.empty() && !PrepareProgress(options_.mode, options_.level, why)) return Fail(why);
+    }
+    if (!prepared_) return;
+    if (HomeReady(GameScene::Current())) {
+        phase_ = Phase::home;
+        phaseFrame_ = 0;
+        return;
+    }
+    if (options_.verbose && phaseFrame_ % 300 == 0) Dump();
+    // The start button is pressed on a round frame and the random source
+    // starts over there: from then on the game runs frame by frame the same
+    // however long the services took to let the button on.
+    if (const auto start = AutoPlayerScreen::Find("StartButton")) {
+        if (engine::Time::frameCount() % kStartEvery != 0) return;
+        engine::Random::InitState(options_.seed);
+        Press(start->centre);
+        return;
+    }
+    if (phaseFrame_ % 30 == 0) CloseAPopup();
+}
+
+bool AutoPlayer::GameSceneBound() {
+    if (RealSeconds() <= kBootBound) return false;
+    Fail("the home page did not come within " + std::to_string(static_cast<int>(kBootBound)) + " seconds");
+    return true;
+}
+
+void AutoPlayer::Home() {
+    GameScene* scene = GameScene::Current();
+    if (!HomeReady(scene)) {
+        if (phaseFrame_ > 60 * 30) Fail("the home page went away before the run");
+        return;
+    }
+    if (run_.level.empty() && scene->currentLevel) run_.level = scene->currentLevel->key;
+    if (options_.mode != "normal" && GameScene::sceneMode() == GameScene::SceneMode::normal) {
+        if (phaseFrame_ < 20) return;
+        std::string why;
+        if (!AutoPlayerLevels::EnterMode(options_.mode, run_.level, why)) return Fail(why);
+        phaseFrame_ = 0;
+        cooldown_ = 30;
+        return;
+    }
+    if (!scene->currentLevel || scene->currentLevel->key != run_.level)
+        return Fail("the home page offers level " + (scene->currentLevel ? scene->currentLevel->key : "none") +
+                    ", not " + run_.level);
+    if (CloseAPopup()) return;
+    if (phaseFrame_ < kSettle) return;
+    const engine::Vector2 spots[] = {{0.5f, 0.3f}, {0.5f, 0.45f}, {0.3f, 0.35f}, {0.7f, 0.35f}, {0.5f, 0.6f}};
+    for (const engine::Vector2& s : spots) {
+        const engine::Vector2 at(s.x * ScreenWidth(), s.y * ScreenHeight());
+        if (!AutoPlayerScreen::Free(at, kSurface)) continue;
+        coinsBefore_ = GameManager::coin();
+        gemsBefore_ = GameManager::gem();
+        playTimesBefore_ = ThemeManager::Instance().playTimes;
+        runScene_ = scene;
+        // However long the services took to answer, the race starts from the same random state.
+        engine::Random::InitState(options_.seed);
+        finger_ = at;
+        engine::InputInjector::TouchDown(kFinger, finger_);
+        fingerDown_ = true;
+        goalX_ = laneX_ = scene->host->transform()->position().x;
+        runStart_ = GameSeconds();
+        phase_ = Phase::riding;
+        phaseFrame_ = 0;
+        return;
+    }
+    if (phaseFrame_ > 60 * 30) Fail("no free spot on the home page to touch");
+}
+
+// ---- the run --------------------------------------------------------------------
+
+bool AutoPlayer::SawDeadPanel() const {
+    return engine::FindObjectOfType<GameWorldDeadPanel>() || engine::FindObjectOfType<GameWorldOneLifeDeadPanel>();
+}
+
+void AutoPlayer::Ride(GameScene& scene) {
+    if (scene.isCompleted || SawDeadPanel()) {
+        if (fingerDown_) engine::InputInjector::TouchUp(kFinger, finger_);
+        fingerDown_ = false;
+        if (scene.isCompleted) {
+            completed_ = true;
+            run_.time = scene.RunTime();
+            if (scene.host) run_.rank = scene.host->rank + 1;
+        } else {
+            ++run_.deaths;
+            if (options_.verbose && scene.host)
+                std::fprintf(stderr, "autoplay: died (%s) at z %.1f x %.1f\n", scene.deathType.c_str(),
+                             scene.host->transform()->position().z, scene.host->transform()->position().x);
+        }
+        run_.kills = scene.killPlayerCount + scene.killVehicleCount;
+        phase_ = Phase::ended;
+        phaseFrame_ = 0;
+        phaseSettled_ = -1;
+        return;
+    }
+    MotorcycleHost* host = scene.host.get();
+    if (!host) return;
+    if (scene.isBulletTiming) {
+        // A tap when the sight has had a moment on the target.
+        if (fingerDown_) {
+            engine::InputInjector::TouchUp(kFinger, finger_);
+            fingerDown_ = false;
+            cooldown_ = 20;
+            return;
+        }
+        engine::InputInjector::TouchDown(kFinger, finger_);
+        engine::InputInjector::TouchUp(kFinger, finger_);
+        cooldown_ = 10;
+        return;
+    }
+    if (!fingerDown_) {
+        // Back on the road after a continue, a bullet time or a re-grip.
+        finger_ = engine::Vector2(ScreenWidth() * 0.5f, ScreenHeight() * 0.3f);
+        // A hint over the road ("drag to play") is touched through, as a person would.
+        if (!AutoPlayerScreen::Free(finger_, kSurface) && CloseAPopup()) return;
+        engine::InputInjector::TouchDown(kFinger, finger_);
+        fingerDown_ = true;
+        goalX_ = host->transform()->position().x;
+        return;
+    }
+    if (phaseFrame_ % kSteerEvery == 0) Steer(scene);
+}
+
+bool AutoPlayer::Stuck(const engine::Vector3& at) {
+    // Less than a metre forward in a second: blocked by something.
+    if (run_.frames - progressFrame_ < 60) return false;
+    const bool stuck = at.z - progressZ_ < 1.0f && !GameScene::Current()->isBulletTiming;
+    progressFrame_ = run_.frames;
+    progressZ_ = at.z;
+    return stuck;
+}
+
+void AutoPlayer::Steer(GameScene& scene) {
+    const engine::Vector3 at = scene.host->transform()->position();
+    auto lanes = AutoPlayerEyes::Look(at, eyes_);
+    if (Stuck(at)) {
+        // Whatever holds the rider up is in the lanes around it: try further off.
+        for (auto& lane : lanes)
+            if (std::abs(lane.x - at.x) < 1.6f) lane.clear = 0;
+        ++unstick_;
+    }
+    if (run_.frames - gripFrame_ > kRegripEvery) {
+        // Take hold again now and then: the steering goal restarts where the
+        // rider is, so the goal the drags aim at cannot drift from it.
+        gripFrame_ = run_.frames;
+        engine::InputInjector::TouchUp(kFinger, finger_);
+        fingerDown_ = false;
+        return;
+    }
+    laneX_ = AutoPlayerEyes::Choose(lanes, at.x, eyes_);
+    const float pixelsPerUnit = ScreenWidth() / GameSceneRules::kDragWidthUnits;
+    const float dx = (laneX_ - goalX_) * pixelsPerUnit;
+    if (std::abs(dx) < 1.0f) return;
+    const float x = finger_.x + dx;
+    if (x < kEdge || x > ScreenWidth() - kEdge) {
+        // Out of screen: lift the finger and take hold again in the middle.
+        engine::InputInjector::TouchUp(kFinger, finger_);
+        fingerDown_ = false;
+        return;
+    }
+    finger_.x = x;
+    goalX_ = laneX_;
+    engine::InputInjector::TouchMove(kFinger, finger_);
+}
+
+// ---- the end panels and the way home -------------------------------------------
+
+void AutoPlayer::Ended() {
+    if (phaseFrame_ > 60 * kPanelBound) return Fail("stuck at the end of the run");
+    if (options_.verbose && phaseFrame_ % 600 == 0) Dump();
+    GameScene* scene = GameScene::Current();
+    // Home: a fresh game scene, loaded and idle (its motorcycle may wait
+    // behind an offer on the page).
+    if (scene && (!runScene_ || runScene_.get() != scene) && !scene->isGamePlaying && scene->playGameCount == 0 &&
+        !LoadingScene::Loading() && phaseSettled_ < 0)
+        phaseSettled_ = phaseFrame_;
+    if (phaseSettled_ >= 0 && phaseFrame_ - phaseSettled_ > 30) return Finish();
+    if (!completed_ && scene && !SawDeadPanel() && scene->continueTimes > run_.continues) {
+        // Continued: back to riding.
+        run_.continues = scene->continueTimes;
+        phase_ = Phase::riding;
+        phaseFrame_ = 0;
+        return;
+    }
+    if (const auto panel = engine::FindObjectOfType<GameWorldDeadPanel>()) {
+        const engine::GameObject* ads = nullptr;
+        for (const engine::Transform* t : panel->GetComponentsInChildren<engine::Transform>(true))
+            if (t->gameObject()->name == "adsIcon") ads = t->gameObject();
+        const bool free = !ads || !ads->activeInHierarchy();
+        if (free && PressNamed("continue")) return;
+    }
+    for (const char* name : kEndButtons)
+        if (PressNamed(name)) return;
+}
+
+void AutoPlayer::Returning() { Ended(); }
+
+void AutoPlayer::Finish() {
+    if (done()) return;
+    if (phase_ == Phase::ended) {
+        run_.outcome = !completed_ ? AutoPlayerReport::Outcome::died
+                       : run_.continues > 0 ? AutoPlayerReport::Outcome::continuedAndFinished
+                                            : AutoPlayerReport::Outcome::finished;
+        run_.coins = GameManager::coin() - coinsBefore_;
+        run_.gems = GameManager::gem() - gemsBefore_;
+        CheckStore();
+    }
+    run_.cpuSeconds = CpuSeconds() - cpuStart_;
+    phase_ = Phase::done;
+    if (fingerDown_) engine::InputInjector::TouchUp(kFinger, finger_);
+    fingerDown_ = false;
+    output_(AutoPlayerReport::Line(run_));
+    engine::Application::Quit();
+}
+
+void AutoPlayer::Fail(const std::string& why) {
+    if (done()) return;
+    run_.failure = run_.failure.empty() ? why : why + "; " + run_.failure;
+    if (GameScene* scene = GameScene::Current(); scene && phase_ == Phase::riding) run_.time = scene->RunTime();
+    Finish();
+}
+
+void AutoPlayer::CheckStore() {
+    AutoPlayerStoreCheck::Expected expected;
+    expected.playTimes = playTimesBefore_ + (completed_ && run_.mode == "normal" ? 1 : 0);
+    expected.coins = coinsBefore_ + run_.coins;
+    expected.gems = gemsBefore_ + run_.gems;
+    expected.wonWithReward = completed_ && run_.mode == "normal";
+    expected.coinsBefore = coinsBefore_;
+    const std::string problem = AutoPlayerStoreCheck::Compare(expected);
+    if (!problem.empty() && run_.failure.empty()) run_.failure = "stored state: " + problem;
+}

@@ -1,0 +1,102 @@
+#include "devtools/AutoPlayerEyes.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/GameLayers.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsTypes.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+
+namespace {
+
+constexpr float kEyeHeight = 1.0f;     // the middle of the swept box above the road
+constexpr float kBoxHalfHeight = 0.75f; // the box spans 0.25 to 1.75 over the road
+constexpr float kStartAhead = 1.5f;    // past the rider's own front wheel
+constexpr float kHysteresis = 3.0f;    // a new lane must be this much better
+constexpr float kWeaponReach = 18.0f;
+
+int Bit(int layer) { return 1 << layer; }
+
+bool Sees(const engine::Collider* c) { return c && c->gameObject() && c->gameObject()->activeInHierarchy(); }
+
+}  // namespace
+
+int AutoPlayerEyes::HazardMask() {
+    return Bit(GameLayers::Vehicle) | Bit(GameLayers::Walker) | Bit(GameLayers::Obstacle) | Bit(GameLayers::Boundary);
+}
+int AutoPlayerEyes::PickupMask() { return Bit(GameLayers::Gem) | Bit(GameLayers::AccelerationRibbon); }
+int AutoPlayerEyes::WallMask() { return Bit(GameLayers::Boundary); }
+int AutoPlayerEyes::RiderMask() { return Bit(GameLayers::Motor); }
+
+std::vector<AutoPlayerEyes::Lane> AutoPlayerEyes::Look(const engine::Vector3& rider, const Settings& s) {
+    using engine::Vector3;
+    std::vector<Lane> lanes;
+    const float z0 = rider.z + kStartAhead;
+    for (int i = 0; i < s.laneCount; ++i) {
+        Lane lane;
+        lane.x = s.firstLane + s.laneStep * static_cast<float>(i);
+        const Vector3 from(rider.x, kEyeHeight, z0);
+        const Vector3 to(lane.x, kEyeHeight, z0);
+        lane.reachable = std::abs(lane.x - rider.x) < 0.01f ||
+                         !engine::Physics::Linecast(from, to, WallMask(), engine::QueryTriggerInteraction::Ignore);
+        lane.clear = s.lookAhead;
+        engine::RaycastHit hit;
+        const Vector3 half(s.laneHalfWidth, kBoxHalfHeight, 0.5f);
+        if (engine::Physics::BoxCast(to, half, Vector3(0, 0, 1), hit, engine::Quaternion::identity(), s.lookAhead,
+                                     HazardMask(), engine::QueryTriggerInteraction::Ignore))
+            lane.clear = std::max(0.0f, hit.point.z - z0);
+        const float reach = lane.clear;
+        const Vector3 centre(lane.x, kEyeHeight, z0 + reach * 0.5f);
+        // Narrower than the lane: a gem is taken by riding over it, not past it.
+        const Vector3 corridor(s.laneHalfWidth - 0.2f, kBoxHalfHeight + 0.5f, reach * 0.5f);
+        for (const engine::Collider* c : engine::Physics::OverlapBox(centre, corridor, engine::Quaternion::identity(),
+                                                                     PickupMask(),
+                                                                     engine::QueryTriggerInteraction::Collide)) {
+            if (!Sees(c)) continue;
+            if (c->gameObject()->layer() == GameLayers::Gem) ++lane.gems;
+            else lane.accelerator = true;
+        }
+        const Vector3 near(lane.x, kEyeHeight, z0 + kWeaponReach * 0.5f);
+        const Vector3 nearHalf(s.laneHalfWidth + 0.5f, kBoxHalfHeight, kWeaponReach * 0.5f);
+        for (const engine::Collider* c : engine::Physics::OverlapBox(near, nearHalf, engine::Quaternion::identity(),
+                                                                     RiderMask(),
+                                                                     engine::QueryTriggerInteraction::Ignore))
+            if (Sees(c) && c->transform()->position().z > z0) ++lane.riders;
+        lanes.push_back(lane);
+    }
+    return lanes;
+}
+
+float AutoPlayerEyes::Score(const Lane& lane, float currentX, const Settings& s) {
+    float score = std::min(lane.clear, s.lookAhead);
+    if (lane.clear < s.danger) score -= 100.0f - lane.clear;  // a threat outweighs everything else
+    score += 4.0f * static_cast<float>(std::min(lane.gems, 5));
+    if (lane.accelerator) score += 10.0f;
+    if (lane.riders > 0) score += 3.0f;
+    score -= 1.5f * std::abs(lane.x - currentX);
+    score -= 0.5f * std::abs(lane.x);  // the middle leaves room both ways
+    return score;
+}
+
+float AutoPlayerEyes::Choose(const std::vector<Lane>& lanes, float currentX, const Settings& s) {
+    const Lane* best = nullptr;
+    const Lane* current = nullptr;
+    float bestScore = 0;
+    for (const Lane& lane : lanes) {
+        if (!lane.reachable) continue;
+        const float score = Score(lane, currentX, s);
+        if (!best || score > bestScore) {
+            best = &lane;
+            bestScore = score;
+        }
+        if (!current || std::abs(lane.x - currentX) < std::abs(current->x - currentX)) current = &lane;
+    }
+    if (!best) return currentX;
+    if (current && std::abs(current->x - currentX) < s.laneStep * 0.5f &&
+        Score(*current, currentX, s) + kHysteresis >= bestScore)
+        return current->x;
+    return best->x;
+}
