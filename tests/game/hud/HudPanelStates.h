@@ -5,6 +5,7 @@
 
 #include "activities/ChallengeBossPanel.h"
 #include "data/config/LevelTemplate.h"
+#include "data/config/ThemeTemplate.h"
 #include "data/state/ChallengeManager.h"
 #include "data/state/GameManager.h"
 #include "data/state/ShopManager.h"
@@ -12,6 +13,7 @@
 #include "engine/scene/Transform.h"
 #include "hud/GameWorldChallengeBossDeadPanel.h"
 #include "hud/GameWorldDeadPanel.h"
+#include "hud/GameWorldDefeatBossPanel.h"
 #include "hud/GameWorldGemResultPanel.h"
 #include "hud/GameWorldLotteryResultPanel.h"
 #include "hud/GameWorldOneLifeDeadPanel.h"
@@ -83,6 +85,14 @@ inline const std::vector<HudPanelState>& HudPanelStates() {
              ChallengeManager::instance().SetLevelIndex(3);
              ChallengeManager::instance().SetRemainingTimes(2);
              GameWorldOneLifeDeadPanel::Create(layer, nullptr, nullptr);
+         }},
+        {"bossDefeated", "GameSceneDefeatBossPanel",
+         [](engine::Transform* layer) {
+             Offers();
+             ChallengeBossPanel::CurLevelTemplate() = LevelTemplate::Tem("733");
+             ChallengeBossPanel::CurBossThemeTemplate() = ThemeTemplate::Tem("theme01");
+             ChallengeBossPanel::CurBossLevel() = 2;
+             GameWorldDefeatBossPanel::Create(layer);
          }},
         {"lottery", "GameSceneLotteryResultPanel",
          [](engine::Transform* layer) {
