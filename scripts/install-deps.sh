@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Installs every Debian package the build, the game and the tests need.
 # Idempotent: apt-get update runs only when something is missing.
-#   scripts/install-deps.sh [fuzz]   ("fuzz" adds clang for the fuzz targets)
+#   scripts/install-deps.sh [fuzz|profile]   ("fuzz" adds clang for the fuzz
+#   targets, "profile" the profilers scripts/bench-profile.sh uses)
 set -euo pipefail
 
 PACKAGES=(
-  build-essential cmake ninja-build ccache pkg-config git python3
+  build-essential cmake ninja-build ccache pkg-config git python3 python3-numpy
   libgtest-dev libgmock-dev libbenchmark-dev
   libbullet-dev nlohmann-json3-dev libsqlite3-dev
   libcurl4-openssl-dev libssl-dev libcpp-httplib-dev
@@ -18,6 +19,9 @@ PACKAGES=(
 # Only the fuzz targets (scripts/build-fuzz.sh) need these.
 if [ "${1:-}" = "fuzz" ]; then
   PACKAGES+=(clang libclang-rt-14-dev)
+fi
+if [ "${1:-}" = "profile" ]; then
+  PACKAGES+=(linux-perf valgrind)
 fi
 
 missing=()

@@ -64,12 +64,15 @@ def button(name, sprite, pos, size, children, extra=None):
 
 
 def backdrop():
-    return node("bg", fill(), [{"type": "Image", "color": [0.04, 0.04, 0.08, 0.7], "raycastTarget": True}])
+    # Reaches past the safe area the panels sit in, so notches and rounded corners are dimmed too.
+    dim = fill()
+    dim["offsetMin"], dim["offsetMax"] = [-400, -400], [400, 400]
+    return node("bg", dim, [{"type": "Image", "color": [0.04, 0.04, 0.08, 0.7], "raycastTarget": True}])
 
 
 def frame(children, size=(640, 820), pos=(0, 40)):
     return node("frame", rect(pos, size),
-                [{"type": "Image", "color": WHITE, "raycastTarget": True, "sprite": "UI/Textures/dialogFrame",
+                [{"type": "Image", "color": WHITE, "raycastTarget": True, "sprite": ATLAS + "panel_frame",
                   "imageType": "Sliced"},
                  {"type": "Shadow", "effectColor": [0, 0, 0, 0.5], "effectDistance": [0, -10]}], children)
 
@@ -86,17 +89,17 @@ def continue_panel():
     part1 = node("part1", rect((0, 0), (640, 900)), [], [
         node("title", rect((0, 385), (580, 80)), [], [
             text("@12004", "@12004", 56, (0, 0), (580, 80), color=BROWN, outline=False)]),
-        image("Image", ATLAS + "white", (0, 245), (210, 210), color=[0.98, 0.62, 0.15, 1], children=[
-            image("ring", ATLAS + "white", (0, 0), (184, 184), color=[0.32, 0.13, 0.05, 1])]),
-        node("countDown", rect((0, 245), (200, 180)), [], digits),
+        image("Image", ATLAS + "hud_disc", (0, 232), (204, 204), color=[0.98, 0.62, 0.15, 1], children=[
+            image("ring", ATLAS + "hud_disc", (0, 0), (172, 172), color=[0.32, 0.13, 0.05, 1])]),
+        node("countDown", rect((0, 232), (200, 180)), [], digits),
         text("desc", "", 28, (0, -120), (560, 50), color=BROWN, outline=False),
-        node("countDownValue", rect((0, 245), (10, 10))),
-        node("coinCollect", rect((0, 100), (400, 70)), [], [
+        node("countDownValue", rect((0, 232), (10, 10))),
+        node("coinCollect", rect((0, 92), (400, 70)), [], [
             image("coin", ATLAS + "game_coin", (-90, 0), (60, 60)),
             text("coinCount", "+0", 48, (50, 0), (220, 70), color=GOLD, align="MiddleLeft")]),
     ])
-    cont = button("continue", "UI/Textures/buttonGreen", (0, 0), (440, 140), [
-        text("continueText", "@12004", 54, (36, 0), (300, 110)),
+    cont = button("continue", ATLAS + "btn_green", (0, 0), (440, 140), [
+        text("continueText", "@12004", 54, (46, 0), (280, 110)),
         ad_badge((-150, 0))])
     nothanks = node("nothanks", rect((0, -330), (360, 90)),
                     text_c("@12005", 40, color=[0.85, 0.85, 0.85, 1]) + [{"type": "CustomButton"}])
@@ -111,7 +114,7 @@ def line(prefix, icon, y):
         image(prefix + "Icon", ATLAS + icon, (-230, y), (64, 64)),
         text(prefix + "Count", "x 0", 38, (-130, y), (130, 60), color=BROWN, align="MiddleLeft", outline=False),
         text(prefix + "Text", "", 24, (10, y), (170, 60), color=[0.7, 0.35, 0.1, 1], outline=False),
-        image(prefix + "Arrow", ATLAS + "white", (110, y), (24, 24), color=[0.2, 0.75, 0.2, 1]),
+        image(prefix + "Arrow", ATLAS + "hud_arrow_up", (110, y), (30, 30)),
         image(prefix + "Coin", ATLAS + "game_coin", (150, y), (44, 44)),
         text(prefix + "Reward", "0", 38, (240, y), (130, 60), color=BROWN, align="MiddleLeft", outline=False),
     ]
@@ -130,16 +133,17 @@ def slider(zones):
     lo, hi = zones
     width = 520
     segs = [(0, lo, red), (lo, 0.45, orange), (0.45, 0.55, green), (0.55, hi, orange), (hi, 1, red)]
-    track = [image("zone%d" % i, ATLAS + "white", ((a + b) / 2 * width - width / 2, 0), ((b - a) * width, 34), color=c)
+    track = [image("zone%d" % i, ATLAS + "white", ((a + b) / 2 * width - width / 2, 0), ((b - a) * width, 30), color=c)
              for i, (a, b, c) in enumerate(segs)]
     labels = [text("x%d" % i, t, 24, ((a + b) / 2 * width - width / 2, 0), (80, 34), outline=True)
               for i, (a, b, t) in enumerate([(0, lo, "x2"), (lo, 0.45, "x%d" % zones_mid[zones]),
                                              (0.45, 0.55, "x%d" % zones_top[zones]),
                                              (0.55, hi, "x%d" % zones_mid[zones]), (hi, 1, "x2")])]
-    arrow = image("sliderArrow", ATLAS + "white", (0, 38), (18, 44), color=[0.29, 0.93, 0.29, 1])
+    arrow = image("sliderArrow", ATLAS + "hud_pointer", (0, 44), (44, 44))
+    groove = image("track", ATLAS + "hud_track", (0, 0), (width + 28, 48), sliced=True)
     return node("MultipleSlider", rect((0, -120), (width, 34)),
                 [{"type": "Slider", "minValue": 0, "maxValue": 1, "value": 1, "interactable": False}],
-                track + labels + [arrow])
+                [groove] + track + labels + [arrow])
 
 
 zones_mid = {(0.3, 0.7): 5, (0.35, 0.65): 3}
@@ -148,24 +152,25 @@ zones_top = {(0.3, 0.7): 8, (0.35, 0.65): 4}
 
 def heading(key):
     return node("circle", rect((0, 560), (420, 150)),
-                [{"type": "Image", "color": WHITE, "raycastTarget": False, "sprite": "UI/Textures/buttonYellow",
+                [{"type": "Image", "color": WHITE, "raycastTarget": False, "sprite": ATLAS + "btn_yellow",
                   "imageType": "Sliced"}],
                 [text("title", key, 50, (0, 0), (390, 110), color=BROWN, outline=False)])
 
 
 def claim_buttons(icon, count_name, icon_name):
-    getfree = button("getfree", "UI/Textures/buttonGreen", (0, -280), (420, 130), [
+    getfree = button("getfree", ATLAS + "btn_green", (0, -280), (420, 130), [
         ad_badge((-150, 0)),
-        image(icon_name, ATLAS + icon, (-50, 0), (64, 64)),
-        text(count_name, "0", 52, (70, 0), (200, 100), align="MiddleLeft")])
-    nothanks = node("nothanks", rect((0, -470), (360, 90)),
+        image(icon_name, ATLAS + icon, (-60, 0), (64, 64)),
+        text(count_name, "0", 52, (90, 0), (200, 100), align="MiddleLeft")])
+    # Under the frame, clear of its border.
+    nothanks = node("nothanks", rect((0, -556), (360, 90)),
                     text_c("@12005", 40, color=[0.85, 0.85, 0.85, 1]) + [{"type": "CustomButton"}])
     nothanks["components"][0]["raycastTarget"] = True
     return getfree, nothanks
 
 
 def result_panel():
-    kill = rename(line("kill", "killcount_1", 60),
+    kill = rename(line("kill", "icon_urgent_beat", 60),
                   ["typeIcon", "defeatCount", "killText", "killArrow", None, "defeatReward"])
     car = rename(line("vehicle", "boss_icon_car", -20),
                  ["vehicleIcon", "defeatVehicleCount", "vehicleText", "vehicleArrow", None, "defeatVehicleReward"])
@@ -181,9 +186,9 @@ def result_panel():
                  outline=False)]),
         node("flagRewardNode", rect((210, 250), (90, 90)), [], [
             image("flagIcon", ATLAS + "home_flag1", (0, 0), (70, 70)),
-            text("flagCount", "+1", 30, (0, -40), (90, 40))]),
+            text("flagCount", "+1", 30, (0, -54), (90, 40))]),
         image("Image", ATLAS + "game_coin5", (-120, 265), (120, 100)),
-        image("coinIcon", ATLAS + "game_coin", (-20, 265), (60, 60)),
+        image("coinIcon", ATLAS + "game_coin", (-42, 265), (60, 60)),
         text("coinCount", "+0", 60, (100, 265), (200, 90), color=GOLD, align="MiddleLeft"),
         slider((0.3, 0.7)),
         text("multiple", "x2", 44, (0, -180), (200, 60), color=[0.9, 0.35, 0.1, 1]),
@@ -210,12 +215,12 @@ def blood_groove():
 def pause_panel():
     """The pause page: a pause sign, the settings dashboard's place, and the two ways out."""
     sign = node("pauseSign", rect((0, 300), (160, 160)), [], [
-        image("barLeft", ATLAS + "white", (-32, 0), (40, 130), color=[0.98, 0.62, 0.15, 1]),
-        image("barRight", ATLAS + "white", (32, 0), (40, 130), color=[0.98, 0.62, 0.15, 1])])
+        image("barLeft", ATLAS + "btn_yellow", (-32, 0), (44, 130), sliced=True),
+        image("barRight", ATLAS + "btn_yellow", (32, 0), (44, 130), sliced=True)])
     dashboard = node("DashboardNode", rect((0, 40), (560, 320)))
-    cont = button("continue", "UI/Textures/buttonGreen", (0, -200), (420, 120), [
+    cont = button("continue", ATLAS + "btn_green", (0, -200), (420, 120), [
         text("@12004", "@12004", 50, (0, 0), (380, 100))])
-    home = button("mainMenu", "UI/Textures/buttonYellow", (0, -340), (420, 120), [
+    home = button("mainMenu", ATLAS + "btn_yellow", (0, -340), (420, 120), [
         text("@26030", "@26030", 46, (0, 0), (380, 100), color=BROWN, outline=False)])
     return node("PausePanel", fill(), [], [backdrop(), frame([sign, dashboard, cont, home], (640, 860), (0, 0))])
 
@@ -223,14 +228,14 @@ def pause_panel():
 def challenge_result_panel():
     """A cleared one-life level: its number, the levels still to win, and one button."""
     circle = node("circle", rect((0, 560), (420, 150)),
-                  [{"type": "Image", "color": WHITE, "raycastTarget": False, "sprite": "UI/Textures/buttonYellow",
+                  [{"type": "Image", "color": WHITE, "raycastTarget": False, "sprite": ATLAS + "btn_yellow",
                     "imageType": "Sliced"}],
                   [text("@26032", "@26032", 56, (0, 0), (390, 110), color=BROWN, outline=False)])
     body = [
         text("title", "", 56, (0, 280), (580, 90), color=BROWN, outline=False),
         image("Image", ATLAS + "theme_icon_challenge", (0, 90), (220, 220)),
         text("desc", "", 36, (0, -110), (560, 130), color=BROWN, outline=False),
-        button("confirm", "UI/Textures/buttonGreen", (0, -290), (420, 130), [
+        button("confirm", ATLAS + "btn_green", (0, -290), (420, 130), [
             text("confirmDesc", "", 48, (0, 0), (390, 110))]),
         node("ShareBox", rect((0, -400), (10, 10))),
     ]
@@ -241,14 +246,14 @@ def gem_result_panel():
     """A won bonus or boss level: the gems of the run and their multiplier."""
     part1 = node("part1", rect((0, 0), (620, 900)), [], [
         image("Image", ATLAS + "game_diamond10", (0, 200), (220, 180)),
-        image("gemIcon", ATLAS + "game_diamond", (-60, 40), (64, 64)),
+        image("gemIcon", ATLAS + "game_diamond", (-80, 40), (64, 64)),
         text("gemCount", "+0", 60, (60, 40), (200, 90), color=[0.45, 0.85, 1, 1], align="MiddleLeft"),
         slider((0.35, 0.65)),
         text("multiple", "x2", 44, (0, -180), (200, 60), color=[0.9, 0.35, 0.1, 1]),
     ])
     getfree, nothanks = claim_buttons("game_diamond", "getfreeCount", "getfreeGem")
     circle = node("circle", rect((0, 560), (420, 150)),
-                  [{"type": "Image", "color": WHITE, "raycastTarget": False, "sprite": "UI/Textures/buttonYellow",
+                  [{"type": "Image", "color": WHITE, "raycastTarget": False, "sprite": ATLAS + "btn_yellow",
                     "imageType": "Sliced"}],
                   [text("title", "", 50, (0, 0), (390, 110), color=BROWN, outline=False)])
     return node("GameSceneGemResultPanel", fill(), [], [backdrop(), frame([part1, getfree], (640, 960), (0, -20)),
@@ -271,7 +276,7 @@ def gunsight():
         image("ringBottom", ATLAS + "white", (0, -60), (10, 40), color=red),
         image("ringLeft", ATLAS + "white", (-60, 0), (40, 10), color=red),
         image("ringRight", ATLAS + "white", (60, 0), (40, 10), color=red),
-        image("dot", ATLAS + "white", (0, 0), (14, 14), color=red)])
+        image("dot", ATLAS + "hud_disc", (0, 0), (16, 16), color=red)])
     return node("GameSceneGunsight", fill(), [{"type": "CanvasGroup", "alpha": 0, "interactable": False,
                                                "blocksRaycasts": False}], [cross])
 

@@ -73,8 +73,8 @@ def challenge_boss_continue_panel():
                        "childControlWidth": False, "childControlHeight": False,
                        "childForceExpandWidth": False, "childForceExpandHeight": False}],
                      [buff_slot(*b) for b in BUFFS])
-    buttons = node("buttons", rect((0, -150), (640, 720)), [], [
-        continues, text_button("@12005", "@12005", (0, -300))])
+    buttons = node("buttons", rect((0, -110), (640, 720)), [], [
+        continues, text_button("@12005", "@12005", (0, -320))])
     return node("GameSceneChallengeBossContinuePanel", fill(), [], [
         backdrop(), frame(body, (640, 1040), (0, 0)), countdown((0, 280)), buttons])
 
@@ -85,11 +85,11 @@ def challenge_levels_info():
     """The strip of the nine one-life levels: a dot per level, the final reward at its end."""
     nodes = []
     for k in range(9):
-        x = -240 + k * 56
+        x = -262 + k * 56
         nodes.append(node("level%d" % (k + 1), rect((x, 0), (44, 44)), [], [
             image("dot", ATLAS + "white", (0, 0), (30, 30), color=[0.55, 0.5, 0.45, 1]),
             text("num", str(k + 1), 20, (0, -36), (44, 28), color=BROWN, outline=False)]))
-    nodes.append(image("challengeRewardIcon", ATLAS + "motor_scooter", (262, 8), (72, 72)))
+    nodes.append(image("challengeRewardIcon", ATLAS + "motor_scooter", (248, 6), (64, 64)))
     nodes.append(text("deathMark", "", 30, (0, 40), (60, 40), color=[0.9, 0.2, 0.15, 1]))
     return node("ChallengeLevelsInfo", rect((0, 0), (600, 110)), [], nodes)
 
@@ -119,29 +119,29 @@ def one_life_continue_panel():
 
 def defeat_boss_panel():
     """The boss's reward: its big picture, the amount, and once or twice."""
-    decor = [image("glow", ATLAS + "white", (0, 270), (300, 300), color=[1, 0.93, 0.6, 1])]
-    circle = node("circle", rect((0, 560), (460, 170)),
+    decor = [image("glow", ATLAS + "white", (0, 250), (280, 280), color=[1, 0.9, 0.5, 0.45])]
+    circle = node("circle", rect((0, 560), (460, 150)),
                   [{"type": "Image", "color": WHITE, "raycastTarget": False, "sprite": "UI/Textures/buttonYellow",
                     "imageType": "Sliced"}],
-                  [node("title", rect((0, 0), (440, 160)), [], [
-                      text("@20007", "@20007", 52, (0, 24), (420, 80), color=BROWN, outline=False),
-                      text("level", "", 32, (0, -38), (420, 50), color=SOFT, outline=False)])])
-    reward = node("reward", rect((0, 10), (400, 80)), [], [
-        text("count", "+0", 56, (40, 0), (240, 80), color=GOLD, align="MiddleLeft"),
-        image("icon", ATLAS + "game_diamond", (-70, 0), (68, 68))])
-    getfree = button("getfree", "UI/Textures/buttonGreen", (0, -270), (420, 130), [
+                  [node("title", rect((0, 0), (440, 140)), [], [
+                      text("@20007", "@20007", 48, (0, 20), (420, 70), color=BROWN, outline=False),
+                      text("level", "", 30, (0, -34), (420, 44), color=SOFT, outline=False)])])
+    reward = node("reward", rect((0, -50), (400, 80)), [], [
+        text("count", "+0", 56, (60, 0), (200, 80), color=GOLD, align="MiddleLeft"),
+        image("icon", ATLAS + "game_diamond", (-80, 0), (68, 68))])
+    getfree = button("getfree", "UI/Textures/buttonGreen", (0, -230), (420, 130), [
         badge("double", (-150, 0), label="x2"),
         image("reward", ATLAS + "game_diamond", (-50, 0), (64, 64)),
-        text("getfreeCount", "0", 52, (70, 0), (200, 100), align="MiddleLeft")])
+        text("getfreeCount", "0", 52, (86, 0), (180, 100), align="MiddleLeft")])
     return node("GameSceneDefeatBossPanel", fill(), [], [
-        backdrop(), frame(decor, (640, 960), (0, -20)), circle,
-        image("bigReward", ATLAS + "game_diamond10", (0, 270), (220, 180)),
-        text("weaponName", "", 40, (0, 130), (560, 60), color=BROWN, outline=False),
-        node("tag", rect((0, 80), (300, 44))),
+        backdrop(), frame(decor, (640, 900), (0, 0)), circle,
+        image("bigReward", ATLAS + "game_diamond10", (0, 250), (220, 180)),
+        text("weaponName", "", 40, (0, 80), (560, 60), color=BROWN, outline=False),
+        node("tag", rect((0, 25), (300, 50))),
         reward,
-        node("ShareBox", rect((0, -110), (10, 10))),
+        node("ShareBox", rect((0, -125), (10, 10))),
         getfree,
-        text_button("@12005", "@12005", (0, -440))])
+        text_button("@12005", "@12005", (0, -385), (360, 80))])
 
 
 def shop_tag():
@@ -165,8 +165,8 @@ def lottery_box(i):
 
 def lottery_result_panel():
     """The star-war prize draw: the grand prize on top, six boxes, and the ways on."""
-    big = node("bigReward", rect((0, 300), (600, 260)), [], [
-        image("light", ATLAS + "white", (0, 0), (250, 250), color=[1, 0.9, 0.45, 0.55]),
+    big = node("bigReward", rect((0, 330), (600, 260)), [], [
+        image("light", ATLAS + "white", (0, 0), (230, 230), color=[1, 0.9, 0.45, 0.55]),
         image("image", ATLAS + "white", (0, 0), (200, 200), color=[1, 0.98, 0.9, 1]),
         image("rewardIcon", ATLAS + "game_diamond5", (0, 0), (180, 136)),
         image("rewardGetted", ATLAS + "white", (90, -90), (40, 40), color=[0.29, 0.8, 0.29, 1], active=False)])
@@ -174,26 +174,26 @@ def lottery_result_panel():
                  [{"type": "GridLayoutGroup", "cellSize": [170, 170], "spacing": [30, 30],
                    "constraint": "FixedColumnCount", "constraintCount": 3, "childAlignment": "MiddleCenter"}],
                  [lottery_box(i) for i in range(6)])
-    part1 = node("part1", rect((0, 0), (660, 1100)), [], [
-        text("@20007", "@20007", 52, (0, 490), (580, 80), color=BROWN, outline=False),
+    part1 = node("part1", rect((0, 0), (660, 1120)), [], [
         big,
-        text("probabilityTips", "", 34, (0, 140), (600, 56), color=SOFT, outline=False),
-        image("lotteryFrame", ATLAS + "white", (0, -100), (610, 420), color=[0.95, 0.85, 0.65, 1],
+        text("@20007", "@20007", 52, (0, 495), (580, 80), color=BROWN, outline=False),
+        text("probabilityTips", "", 34, (0, 178), (600, 56), color=SOFT, outline=False),
+        image("lotteryFrame", ATLAS + "white", (0, -60), (610, 410), color=[0.95, 0.85, 0.65, 1],
               children=[grids]),
-        text("lotteryTips", "", 40, (0, -345), (580, 70), color=BROWN, outline=False),
+        text("lotteryTips", "", 40, (0, -330), (580, 70), color=BROWN, outline=False),
     ])
     lottery_again = button("getfreeLottery", "UI/Textures/buttonGreen", (0, -360), (440, 120), [
         badge("Image", (-160, 0)),
-        text("@29011", "@29011", 44, (40, 0), (320, 100))])
+        text("@29011", "@29011", 44, (50, 0), (300, 100))])
     try_again = button("getfreeTryAgain", "UI/Textures/buttonGreen", (0, -360), (440, 120), [
         badge("Image", (-160, 0)),
-        text("getfreeTryAgainText", "", 44, (40, 0), (320, 100))])
+        text("getfreeTryAgainText", "", 44, (50, 0), (300, 100))])
     challenge = button("challenge", "UI/Textures/buttonGreen", (0, -360), (440, 120), [
         text("challengeText", "", 44, (0, 0), (400, 100))])
     return node("GameSceneLotteryResultPanel", fill(), [], [
-        backdrop(), frame([part1, lottery_again, try_again, challenge], (660, 1100), (0, 20)),
+        backdrop(), frame([part1, lottery_again, try_again, challenge], (660, 1120), (0, 0)),
         node("ShareBox", rect((0, -560), (10, 10)), active=False),
-        text_button("nothanks", "@29013", (0, -545))])
+        text_button("nothanks", "@29013", (0, -470), (360, 80))])
 
 
 if __name__ == "__main__":

@@ -115,6 +115,13 @@ def main():
     text["components"] = [{"type": "Text", "text": "", "fontSize": 32, "color": [1, 1, 1, 1],
                            "alignment": "MiddleCenter", "raycastTarget": False}]
 
+    # The whole 720 x 1280 design stays on screen at any shape (taller phones
+    # and tablets get more canvas, never less), and pop-ups keep out of notches.
+    for comp in find(scene, "Canvas")["components"]:
+        if comp["type"] == "CanvasScaler":
+            comp["screenMatchMode"] = "Expand"
+    find(scene, "PopupLayer")["components"] = [{"type": "SafeAreaFitter"}]
+
     cover = find(scene, "ConcealPage")
     cover["transform"] = full_rect()
     cover["components"] = [image((0, 0, 0, 0), False)]

@@ -17,7 +17,7 @@ void AnimatorSystem::Add(Animator* animator) {
     if (!system.hook_)
         system.hook_ = engine->AddHook(Engine::HookPoint::AfterUpdate, [engine] {
             if (AnimatorSystem* s = engine->FindService<AnimatorSystem>()) s->UpdateAll();
-        });
+        }, "animation");
     if (std::find(system.animators_.begin(), system.animators_.end(), animator) == system.animators_.end())
         system.animators_.push_back(animator);
 }

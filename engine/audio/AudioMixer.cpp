@@ -12,7 +12,7 @@ AudioMixer::AudioMixer() {
     if (Engine* e = Engine::Current())
         e->AddHook(Engine::HookPoint::EndOfFrame, [this] {
             if (!deviceAttached_) Advance(Time::unscaledDeltaTime());
-        });
+        }, "audio");
 }
 
 AudioMixer* AudioMixer::Current() {

@@ -45,7 +45,7 @@ Input* Input::Current() {
 
 void Input::Attach(Engine& engine) {
     engine_ = &engine;
-    hookId_ = engine.AddHook(Engine::HookPoint::FrameStart, [this] { Latch(Time::unscaledTimeAsDouble()); });
+    hookId_ = engine.AddHook(Engine::HookPoint::FrameStart, [this] { Latch(Time::unscaledTimeAsDouble()); }, "input");
 }
 
 bool Input::HasKey(const KeySet& set, KeyCode key) {

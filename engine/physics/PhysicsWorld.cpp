@@ -13,9 +13,9 @@ namespace engine {
 
 PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<detail::PhysicsWorldImpl>()) {
     if (Engine* e = Engine::Current()) {
-        hooks_.push_back(e->AddHook(Engine::HookPoint::FixedStep, [this] { Step(Time::fixedDeltaTime()); }));
-        hooks_.push_back(e->AddHook(Engine::HookPoint::FrameStart, [this] { impl_->RestoreInterpolated(); }));
-        hooks_.push_back(e->AddHook(Engine::HookPoint::BeforeLateUpdate, [this] { impl_->ApplyInterpolation(); }));
+        hooks_.push_back(e->AddHook(Engine::HookPoint::FixedStep, [this] { Step(Time::fixedDeltaTime()); }, "physics"));
+        hooks_.push_back(e->AddHook(Engine::HookPoint::FrameStart, [this] { impl_->RestoreInterpolated(); }, "physics"));
+        hooks_.push_back(e->AddHook(Engine::HookPoint::BeforeLateUpdate, [this] { impl_->ApplyInterpolation(); }, "physics"));
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/LayerChanges.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
@@ -741,6 +742,12 @@ void PhysicsWorldImpl::BuildJoint(JointState& js) {
 void PhysicsWorldImpl::Sync(bool transforms) {
     // Queries between steps leave the drawn (interpolated) poses alone.
     if (transforms) RestoreInterpolated();
+    // Without transforms the collider pass below only follows shape and
+    // layer changes: once it has run, it finds nothing until one happens.
+    const LayerChanges* layers = Engine::Current() ? Engine::Current()->FindService<LayerChanges>() : nullptr;
+    const uint64_t layerChanges = layers ? layers->count : 0;
+    const bool pollColliders = transforms || structureDirty_ || layerChanges != polledLayerChanges_;
+    polledLayerChanges_ = layerChanges;
     if (structureDirty_) {
         structureDirty_ = false;
         if (bodiesChanged_) {
@@ -751,34 +758,36 @@ void PhysicsWorldImpl::Sync(bool transforms) {
             if (cs->needsResolve) ResolveCollider(*cs);
     }
     // Shapes whose fields, trigger flag or scale changed.
-    for (auto& cs : colliders_) {
-        Collider* c = cs->owner;
-        bool rebuild = cs->builtRevision != c->shapeRevision();
-        if (!rebuild && transforms && !cs->isWheel) {
-            const uint64_t v = c->transform()->version();
-            if (!cs->attached && v != cs->writtenVersion) {
-                Rigidbody* rb = FindBodyFor(c);
-                if (rb) {
-                    cs->needsResolve = true;
-                    ResolveCollider(*cs);
-                    rebuild = true;
-                } else if (c->transform()->lossyScale() != cs->builtScale) {
-                    rebuild = true;
-                } else {
-                    UpdateStandalonePose(*cs, true);
-                    if (cs->object) cs->object->activate(true);
+    if (pollColliders) {
+        for (auto& cs : colliders_) {
+            Collider* c = cs->owner;
+            bool rebuild = cs->builtRevision != c->shapeRevision();
+            if (!rebuild && transforms && !cs->isWheel) {
+                const uint64_t v = c->transform()->version();
+                if (!cs->attached && v != cs->writtenVersion) {
+                    Rigidbody* rb = FindBodyFor(c);
+                    if (rb) {
+                        cs->needsResolve = true;
+                        ResolveCollider(*cs);
+                        rebuild = true;
+                    } else if (c->transform()->lossyScale() != cs->builtScale) {
+                        rebuild = true;
+                    } else {
+                        UpdateStandalonePose(*cs, true);
+                        if (cs->object) cs->object->activate(true);
+                    }
                 }
             }
-        }
-        const int layer = c->gameObject()->layer();
-        if (layer != cs->layer) {
-            cs->layer = layer;
-            RefreshObject(c);
-        }
-        if (rebuild) {
-            DetachShape(*cs);
-            BuildShape(*cs);
-            PlaceCollider(*cs);
+            const int layer = c->gameObject()->layer();
+            if (layer != cs->layer) {
+                cs->layer = layer;
+                RefreshObject(c);
+            }
+            if (rebuild) {
+                DetachShape(*cs);
+                BuildShape(*cs);
+                PlaceCollider(*cs);
+            }
         }
     }
     for (auto& bsp : bodies_) {

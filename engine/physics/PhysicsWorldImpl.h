@@ -2,6 +2,7 @@
 // Private to the physics area: the Bullet side of the world.
 #include <btBulletDynamicsCommon.h>
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <set>
@@ -191,6 +192,10 @@ private:
     uint64_t nextOrder_ = 1;
     bool bodiesChanged_ = false;
     bool structureDirty_ = true;
+    // The layer count the colliders were last compared with: queries between
+    // steps look at every collider's shape and layer only when a shape, the
+    // set of colliders or some layer changed since.
+    uint64_t polledLayerChanges_ = UINT64_MAX;
     bool refreshAll_ = false;
 
     struct PairRecord {

@@ -1,6 +1,8 @@
 #include "engine/scene/Engine.h"
 
 #include <algorithm>
+#include <typeindex>
+#include <typeinfo>
 
 #include "engine/core/Application.h"
 #include "engine/scene/Behaviour.h"
@@ -101,8 +103,8 @@ void Engine::FreeServices() {
 
 Engine* Engine::Current() { return gCurrent; }
 
-int Engine::AddHook(HookPoint point, std::function<void()> fn) {
-    hooks_.push_back(Hook{nextHook_, point, std::move(fn)});
+int Engine::AddHook(HookPoint point, std::function<void()> fn, const char* label) {
+    hooks_.push_back(Hook{nextHook_, point, std::move(fn), label});
     return nextHook_++;
 }
 
@@ -127,6 +129,7 @@ void Engine::RunHooks(HookPoint point) {
     for (size_t i = 0; i < hooks_.size(); ++i) {
         Hook& hook = hooks_[i];
         if (hook.point != point || hook.removed) continue;
+        FrameProfiler::Scope timed(profiler_, hook.label);
         Guarded("engine hook", "engine", hook.fn);
     }
     --hookDepth_;
@@ -456,6 +459,52 @@ void Engine::TakeQueuedStarts(size_t after, size_t bound, std::vector<size_t>& h
     deferred = kept;
 }
 
+namespace {
+
+// Behaviour::isActiveAndEnabled, read in place: the frame loop asks it of
+// every registered script in every pass.
+bool Runs(const Behaviour* b) {
+    const GameObject* go = b->gameObject();
+    return b->started() && b->enabled() && go && go->activeInHierarchy() && !go->isPrefabAsset() && !b->IsDestroying();
+}
+
+// The frame loop's call of script `b` at registry slot `i`. A script may
+// free itself before it fails: it is named only while its slot still holds
+// it (a freed script leaves its slot empty), which spares every call the
+// lifetime token the general guard takes.
+template <class Call>
+void GuardedScript(const char* what, const std::vector<Behaviour*>& registry, size_t i, Behaviour* b, Call& call) {
+    try {
+        call(b);
+    } catch (const std::exception& e) {
+        const bool alive = i < registry.size() && registry[i] == b;
+        std::string name = alive ? b->name : std::string("a freed object");
+        Debug::LogException(std::string(what) + " of " + name + " failed: " + e.what());
+    }
+}
+
+}  // namespace
+
+template <class Call>
+void Engine::RunBehaviours(const char* what, FrameProfiler::Pass pass, Call call) {
+    const size_t n = behaviours_.size();
+    if (!profiler_.enabled()) {
+        for (size_t i = 0; i < n && i < behaviours_.size(); ++i) {
+            Behaviour* b = behaviours_[i];
+            if (b && Runs(b)) GuardedScript(what, behaviours_, i, b, call);
+        }
+        return;
+    }
+    for (size_t i = 0; i < n && i < behaviours_.size(); ++i) {
+        Behaviour* b = behaviours_[i];
+        if (!b || !Runs(b)) continue;
+        const std::type_index type(typeid(*b));  // read while `b` surely exists
+        const auto start = FrameProfiler::Clock::now();
+        GuardedScript(what, behaviours_, i, b, call);
+        profiler_.Add(type, pass, FrameProfiler::Clock::now() - start);
+    }
+}
+
 void Engine::Step() { Step(options_.frameDelta); }
 
 void Engine::Step(float unscaledDelta) {
@@ -471,7 +520,10 @@ void Engine::Step(float unscaledDelta) {
 
     ProcessSceneRequests(false);
     RunHooks(HookPoint::FrameStart);
-    RunStarts();
+    {
+        FrameProfiler::Scope timed(profiler_, "starts");
+        RunStarts();
+    }
 
     // Fixed steps up to the new time, at most as many as maximumDeltaTime allows.
     if (t.timeScale > 0.0f) {
@@ -484,14 +536,12 @@ void Engine::Step(float unscaledDelta) {
             t.time = t.fixedTime;
             t.deltaTime = t.fixedDeltaTime;
             t.inFixedStep = true;
-            const size_t n = behaviours_.size();
-            for (size_t i = 0; i < n && i < behaviours_.size(); ++i) {
-                Behaviour* b = behaviours_[i];
-                if (b && b->started_ && !b->IsDestroying() && b->isActiveAndEnabled())
-                    Guarded("FixedUpdate", b, [b] { b->FixedUpdate(); });
-            }
+            RunBehaviours("FixedUpdate", FrameProfiler::Pass::FixedUpdate, [](Behaviour* b) { b->FixedUpdate(); });
             RunHooks(HookPoint::FixedStep);
-            coroutines_.Resume(CoroutineScheduler::Phase::Fixed, t.frameCount, t.time, t.realtime);
+            {
+                FrameProfiler::Scope timed(profiler_, "coroutines");
+                coroutines_.Resume(CoroutineScheduler::Phase::Fixed, t.frameCount, t.time, t.realtime);
+            }
             t.inFixedStep = false;
             t.time = saveTime;
             t.deltaTime = saveDelta;
@@ -501,32 +551,33 @@ void Engine::Step(float unscaledDelta) {
     }
     t.time = frameEndTime;
 
-    RunStarts();
     {
-        const size_t n = behaviours_.size();
-        for (size_t i = 0; i < n && i < behaviours_.size(); ++i) {
-            Behaviour* b = behaviours_[i];
-            if (b && b->started_ && !b->IsDestroying() && b->isActiveAndEnabled())
-                Guarded("Update", b, [b] { b->Update(); });
-        }
+        FrameProfiler::Scope timed(profiler_, "starts");
+        RunStarts();
     }
+    RunBehaviours("Update", FrameProfiler::Pass::Update, [](Behaviour* b) { b->Update(); });
     RunHooks(HookPoint::AfterUpdate);
-    coroutines_.Resume(CoroutineScheduler::Phase::Frame, t.frameCount, t.time, t.realtime);
-    invokes_.Run(t.time);
-    RunHooks(HookPoint::BeforeLateUpdate);
     {
-        const size_t n = behaviours_.size();
-        for (size_t i = 0; i < n && i < behaviours_.size(); ++i) {
-            Behaviour* b = behaviours_[i];
-            if (b && b->started_ && !b->IsDestroying() && b->isActiveAndEnabled())
-                Guarded("LateUpdate", b, [b] { b->LateUpdate(); });
-        }
+        FrameProfiler::Scope timed(profiler_, "coroutines");
+        coroutines_.Resume(CoroutineScheduler::Phase::Frame, t.frameCount, t.time, t.realtime);
     }
+    {
+        FrameProfiler::Scope timed(profiler_, "delayed calls");
+        invokes_.Run(t.time);
+    }
+    RunHooks(HookPoint::BeforeLateUpdate);
+    RunBehaviours("LateUpdate", FrameProfiler::Pass::LateUpdate, [](Behaviour* b) { b->LateUpdate(); });
     RunHooks(HookPoint::AfterLateUpdate);
-    coroutines_.Resume(CoroutineScheduler::Phase::EndOfFrame, t.frameCount, t.time, t.realtime);
+    {
+        FrameProfiler::Scope timed(profiler_, "coroutines");
+        coroutines_.Resume(CoroutineScheduler::Phase::EndOfFrame, t.frameCount, t.time, t.realtime);
+    }
     RunHooks(HookPoint::EndOfFrame);
-    ProcessDelayedDestroys();
-    ProcessDestroyQueue();
+    {
+        FrameProfiler::Scope timed(profiler_, "destroys");
+        ProcessDelayedDestroys();
+        ProcessDestroyQueue();
+    }
     ProcessSceneRequests(true);
     if (Application::quitRequested() && !quitting_) Quit();
 }

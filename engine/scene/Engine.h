@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/scene/CoroutineScheduler.h"
+#include "engine/scene/FrameProfiler.h"
 #include "engine/scene/InvokeScheduler.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneManager.h"
@@ -82,7 +83,8 @@ public:
     CoroutineScheduler& coroutines() { return coroutines_; }
     InvokeScheduler& invokes() { return invokes_; }
     enum class HookPoint { FrameStart, FixedStep, AfterUpdate, BeforeLateUpdate, AfterLateUpdate, EndOfFrame, Quit };
-    int AddHook(HookPoint point, std::function<void()> fn);
+    // `label` names the hook's time in the frame profile.
+    int AddHook(HookPoint point, std::function<void()> fn, const char* label = "engine hooks");
     void RemoveHook(int id);
     // Per-engine services other areas attach (a physics world, a tween manager).
     // Made on first use; freed in the reverse order they were made.
@@ -90,6 +92,8 @@ public:
     T& Service();
     template <class T>
     T* FindService() const;
+    // Where the frame loop's time goes, when switched on.
+    FrameProfiler& profiler() { return profiler_; }
 
     // Internal, for GameObject and Behaviour.
     void RegisterBehaviour(Behaviour* b);
@@ -100,6 +104,10 @@ public:
 
 private:
     void RunHooks(HookPoint point);
+    // Calls `call` on every started, live and active behaviour registered
+    // when the pass begins.
+    template <class Call>
+    void RunBehaviours(const char* what, FrameProfiler::Pass pass, Call call);
     void SweepRemovedHooks();
     void RunStarts();
     void TakeQueuedStarts(size_t after, size_t bound, std::vector<size_t>& heap, size_t& deferred);
@@ -161,6 +169,7 @@ private:
         int id;
         HookPoint point;
         std::function<void()> fn;
+        const char* label;
         bool removed = false;  // kept (not run) until no hook is running
     };
     // A deque: hooks added while one runs do not move the running one.
@@ -169,6 +178,7 @@ private:
     int hookDepth_ = 0;
     std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
     std::vector<std::type_index> serviceOrder_;  // as made
+    FrameProfiler profiler_;
 };
 
 template <class T>

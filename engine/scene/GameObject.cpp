@@ -4,6 +4,7 @@
 
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/LayerChanges.h"
 #include "engine/core/Log.h"
 #include "engine/scene/MonoBehaviour.h"
 #include "engine/scene/Scene.h"
@@ -57,6 +58,7 @@ void GameObject::SetLayer(int layer) {
         return;
     }
     layer_ = layer;
+    if (Engine* e = Engine::Current()) ++e->Service<LayerChanges>().count;
 }
 
 Component* GameObject::Attach(std::unique_ptr<Component> component) {

@@ -22,7 +22,7 @@ TweenManager* TweenManager::Current() {
 
 void TweenManager::Attach(Engine& engine) {
     engine_ = &engine;
-    hookId_ = engine.AddHook(Engine::HookPoint::BeforeLateUpdate, [this] { Update(); });
+    hookId_ = engine.AddHook(Engine::HookPoint::BeforeLateUpdate, [this] { Update(); }, "tweens");
 }
 
 bool TweenManager::Live(const Tween& tween) { return tween.IsActive() && !tween.IsNested(); }

@@ -1,5 +1,7 @@
 #include "engine/ui/Font.h"
 
+#include <atomic>
+
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
@@ -31,6 +33,29 @@ FT_Library Library() {
     return holder.lib;
 }
 
+// Marks the collection entries whose face index is the CJK region's.
+constexpr int kCjkRegionFace = -1;
+
+// The region's face inside the Noto Sans CJK collection (JP, KR, SC, TC, HK order).
+int CjkFaceIndex(Font::CjkRegion region) {
+    switch (region) {
+        case Font::CjkRegion::Japanese:
+            return 0;
+        case Font::CjkRegion::Korean:
+            return 1;
+        case Font::CjkRegion::TraditionalChinese:
+            return 3;
+        case Font::CjkRegion::SimplifiedChinese:
+            break;
+    }
+    return 2;
+}
+
+std::atomic<int>& RegionSetting() {
+    static std::atomic<int> region{static_cast<int>(Font::CjkRegion::SimplifiedChinese)};
+    return region;
+}
+
 // Known Debian locations, first found wins within each group.
 const std::vector<std::vector<Font::FaceFile>>& DefaultGroups() {
     static const std::vector<std::vector<Font::FaceFile>> groups = {
@@ -39,15 +64,15 @@ const std::vector<std::vector<Font::FaceFile>>& DefaultGroups() {
         {{"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", 0}},
         {{"/usr/share/fonts/truetype/noto/NotoSansArabic-Regular.ttf", 0},
          {"/usr/share/fonts/truetype/noto/NotoNaskhArabic-Regular.ttf", 0}},
-        {{"/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc", 2},
-         {"/usr/share/fonts/truetype/noto/NotoSansCJK-Regular.ttc", 2},
+        {{"/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc", kCjkRegionFace},
+         {"/usr/share/fonts/truetype/noto/NotoSansCJK-Regular.ttc", kCjkRegionFace},
          {"/usr/share/fonts/opentype/noto/NotoSansCJKsc-Regular.otf", 0},
          {"/usr/share/fonts/opentype/noto/NotoSerifCJK-Regular.ttc", 2}},
     };
     return groups;
 }
 
-std::vector<Font::FaceFile> DefaultFaces() {
+std::vector<Font::FaceFile> DefaultFaces(Font::CjkRegion region) {
     std::vector<Font::FaceFile> out;
     for (const auto& group : DefaultGroups()) {
         bool found = false;
@@ -55,6 +80,7 @@ std::vector<Font::FaceFile> DefaultFaces() {
             std::error_code ec;
             if (std::filesystem::exists(face.file, ec)) {
                 out.push_back(face);
+                if (out.back().index == kCjkRegionFace) out.back().index = CjkFaceIndex(region);
                 found = true;
                 break;
             }
@@ -103,9 +129,18 @@ std::shared_ptr<Font> Font::FromFaces(const std::vector<FaceFile>& specs, const 
     return font;
 }
 
+void Font::SetDefaultCjkRegion(CjkRegion region) { RegionSetting() = static_cast<int>(region); }
+
+Font::CjkRegion Font::defaultCjkRegion() { return static_cast<CjkRegion>(RegionSetting().load()); }
+
 std::shared_ptr<Font> Font::Default() {
     Library();
-    static const std::shared_ptr<Font> font = FromFaces(DefaultFaces(), "Default");
+    static std::mutex mutex;
+    static std::shared_ptr<Font> chains[4];
+    const int region = RegionSetting().load();
+    std::lock_guard<std::mutex> lock(mutex);
+    std::shared_ptr<Font>& font = chains[region];
+    if (!font) font = FromFaces(DefaultFaces(static_cast<CjkRegion>(region)), "Default");
     return font;
 }
 
@@ -128,7 +163,7 @@ std::shared_ptr<Font> Font::Load(std::string_view nameOrPath) {
         return Default();
     }
     std::vector<FaceFile> specs = {{file->string(), 0}};
-    for (const FaceFile& s : DefaultFaces()) specs.push_back(s);
+    for (const FaceFile& s : DefaultFaces(defaultCjkRegion())) specs.push_back(s);
     auto font = FromFaces(specs, n);
     std::lock_guard<std::mutex> lock(mutex);
     loaded[n] = font;

@@ -53,7 +53,13 @@ public:
     ~Font() override;
     Font(const Font&) = delete;
 
-    // The shared default chain.
+    // Chinese, Japanese and Korean share characters drawn differently in
+    // each; the default chain's CJK face follows the game's language.
+    enum class CjkRegion { SimplifiedChinese, TraditionalChinese, Japanese, Korean };
+    static void SetDefaultCjkRegion(CjkRegion region);
+    static CjkRegion defaultCjkRegion();
+
+    // The shared default chain (for the current CJK region).
     static std::shared_ptr<Font> Default();
     // "" or a built-in name ("Arial", "Default") gives the default chain;
     // otherwise a font file under the assets (".ttf"/".otf"/".ttc" may be left

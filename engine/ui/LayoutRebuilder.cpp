@@ -1,5 +1,7 @@
 #include "engine/ui/LayoutRebuilder.h"
 
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/scene/Behaviour.h"
@@ -23,6 +25,19 @@ struct LayoutParts {
     std::vector<ILayoutController*> controllers;  // in tree order, self-sizing first per object
 };
 
+// Whether components of a type take part in layout at all: most of a
+// tree's components (transforms, renderers, scripts) do not, and the casts
+// that tell are asked once per type instead of twice per component and pass.
+bool MayTakePart(const Component* comp) {
+    static std::unordered_map<const std::type_info*, bool> known;
+    const std::type_info* type = &typeid(*comp);
+    auto it = known.find(type);
+    if (it == known.end())
+        it = known.emplace(type, dynamic_cast<const ILayoutElement*>(comp) ||
+                                     dynamic_cast<const ILayoutController*>(comp)).first;
+    return it->second;
+}
+
 void Collect(Transform* t, LayoutParts& parts) {
     GameObject* go = t->gameObject();
     if (!go->activeInHierarchy()) return;
@@ -30,6 +45,7 @@ void Collect(Transform* t, LayoutParts& parts) {
     size_t selfEnd = firstController;
     for (const auto& c : go->components()) {
         Component* comp = c.get();
+        if (!MayTakePart(comp)) continue;
         auto* e = dynamic_cast<ILayoutElement*>(comp);
         auto* ctl = dynamic_cast<ILayoutController*>(comp);
         if ((!e && !ctl) || !Live(comp)) continue;

@@ -1,6 +1,7 @@
 #include "engine/ui/TextGenerator.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <limits>
 
 #include "engine/math/ColorUtility.h"
@@ -39,6 +40,14 @@ std::vector<char32_t> TextGenerator::DecodeUtf8(const std::string& s) {
 }
 
 namespace {
+
+// Non-spacing marks of the game's scripts: combining accents, Cyrillic
+// and Hebrew points, Arabic vowels and Quranic signs.
+bool IsCombiningMark(char32_t c) {
+    return (c >= 0x0300 && c <= 0x036F) || (c >= 0x0483 && c <= 0x0489) || (c >= 0x0591 && c <= 0x05C7) ||
+           (c >= 0x0610 && c <= 0x061A) || (c >= 0x064B && c <= 0x065F) || c == 0x0670 ||
+           (c >= 0x06D6 && c <= 0x06ED) || (c >= 0x08D3 && c <= 0x08FF) || (c >= 0xFE20 && c <= 0xFE2F);
+}
 
 std::string Ascii(const std::vector<char32_t>& cps, size_t from, size_t to) {
     std::string s;
@@ -199,6 +208,7 @@ void TextGenerator::Populate(const std::string& text, const TextGenerationSettin
         line.width = l.width;
         line.baseline = top - font->GetLineMetrics(l.maxSize).ascender;
         float x = s.bounds.xMin() + (s.bounds.width - l.width) * alignX;
+        size_t base = SIZE_MAX;  // the last spacing glyph drawn on this line
         for (size_t k = l.begin; k < l.end; ++k) {
             const RichChar& rc = chars[k];
             const Font::Glyph& g = font->GetGlyph(rc.c, rc.size);
@@ -209,11 +219,19 @@ void TextGenerator::Populate(const std::string& text, const TextGenerationSettin
                 tg.face = g.face;
                 tg.glyphIndex = g.glyphIndex;
                 tg.rect = Rect(x + g.bearingX, line.baseline + g.bearingY - g.height, g.width, g.height);
+                // Without a shaping engine's anchors, a mark (an Arabic vowel, an accent) sits
+                // centred on the letter drawn before it; visual order keeps marks after their letter.
+                const bool mark = g.advance == 0.0f && IsCombiningMark(rc.c);
+                if (mark && base != SIZE_MAX) {
+                    const Rect& letter = glyphs_[base].rect;
+                    tg.rect.x = letter.x + (letter.width - g.width) * 0.5f;
+                }
                 tg.color = rc.color;
                 tg.bold = rc.bold;
                 tg.italic = rc.italic;
                 tg.line = static_cast<int>(li);
                 glyphs_.push_back(tg);
+                if (!mark) base = glyphs_.size() - 1;
             }
             x += g.advance;
         }

@@ -20,9 +20,9 @@ UiSystem::UiSystem() {
     hooks_.push_back(e->AddHook(Engine::HookPoint::FrameStart, [this] {
         UpdateCanvases();
         if (EventSystem* es = EventSystem::current()) es->Process();
-    }));
-    hooks_.push_back(e->AddHook(Engine::HookPoint::BeforeLateUpdate, [this] { TickFades(); }));
-    hooks_.push_back(e->AddHook(Engine::HookPoint::AfterLateUpdate, [this] { UpdateCanvases(); }));
+    }, "ui"));
+    hooks_.push_back(e->AddHook(Engine::HookPoint::BeforeLateUpdate, [this] { TickFades(); }, "ui"));
+    hooks_.push_back(e->AddHook(Engine::HookPoint::AfterLateUpdate, [this] { UpdateCanvases(); }, "ui"));
 }
 
 UiSystem::~UiSystem() = default;

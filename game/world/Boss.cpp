@@ -233,9 +233,15 @@ float Boss::GetGenerateRocketInterval() const {
     return std::max(interval * generateRocketIntervalMul, 10.0f);
 }
 
+int Boss::WholePart(float value) {
+    // Multipliers built from buffs of 0.3 or 0.4 land a hair under whole
+    // numbers in float (0.4 x 20 = 7.9999995); those still count as whole.
+    return static_cast<int>(std::floor(value + 1e-4f));
+}
+
 int Boss::GetATK() const {
     const int atk = attribute ? attribute->ATK : 0;
-    return std::max(1, static_cast<int>((bossATKMul + 1.0f) * static_cast<float>(atk)));
+    return std::max(1, WholePart((bossATKMul + 1.0f) * static_cast<float>(atk)));
 }
 
 int Boss::RocketDamage() const { return templateRow ? templateRow->RocketDamage() : 0; }

@@ -175,6 +175,8 @@ public:
 protected:
     engine::Vector3 mVelocity;
 
+    // The whole part of a product of a buffed multiplier, forgiving float noise.
+    static int WholePart(float value);
     // Which of the rows of `row` is in force at `hp`.
     static int PhaseIndex(const BossTemplate& row, int hp);
 

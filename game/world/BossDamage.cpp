@@ -20,7 +20,7 @@ void Boss::BeAttacked(Motorcycle* aggressor, const engine::Vector3& hitPoint, in
     if (!alive()) return;
     Driver* rider = aggressor ? aggressor->driver() : nullptr;
     if (!rider) return;
-    const int damage = static_cast<int>((hostATKMul + 1.0f) * static_cast<float>(rider->ATK()));
+    const int damage = WholePart((hostATKMul + 1.0f) * static_cast<float>(rider->ATK()));
     if (rider->WeaponFeatureUnlocked(WeaponFeatures::absorbHP)) {
         int heal = 0;
         if (rider->GetAbsorbHP(damage, heal)) {
@@ -82,7 +82,7 @@ void Boss::AddHostRebirthBuff(ChallengeBoss_HostRebirthBuff buff) {
         case ChallengeBoss_HostRebirthBuff::Rocket_More: generateRocketIntervalMul *= rebirthAmount_rocketMore; break;
         case ChallengeBoss_HostRebirthBuff::Boss_ATK_Down: bossATKMul -= rebirthAmount_bossAtkDown; break;
         case ChallengeBoss_HostRebirthBuff::Boss_HP_Down: {
-            const int damage = static_cast<int>(rebirthAmount_bossHPDown * static_cast<float>(HP));
+            const int damage = WholePart(rebirthAmount_bossHPDown * static_cast<float>(HP));
             if (gameSceneLevelInfo) gameSceneLevelInfo->ShowAttackBoss(this, damage, false);
             HP -= damage;
             RefreshAttribute();
@@ -92,5 +92,5 @@ void Boss::AddHostRebirthBuff(ChallengeBoss_HostRebirthBuff buff) {
     }
     MotorcycleHost* motor = host.get();
     const MotorcycleAttributeTemplate* row = motor ? motor->attribute().get() : nullptr;
-    if (row) motor->AddHPMax(static_cast<int>(hostHpUpMul * static_cast<float>(row->maxHP)));
+    if (row) motor->AddHPMax(WholePart(hostHpUpMul * static_cast<float>(row->maxHP)));
 }

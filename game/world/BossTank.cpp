@@ -67,6 +67,8 @@ void BossTank::OnNearHostOver() {
 
 bool BossTank::CanBeginNearHost() const { return Boss::CanBeginNearHost() && mAttackTimes <= 0; }
 
+bool BossTank::HostCanUseWeapon() const { return true; }
+
 void BossTank::PreAttack() {
     if (!attribute) return;
     mAttackTimes = BossAttackCycle::RandomVolley(attribute->attackMinComb, attribute->attackMaxComb);

@@ -15,8 +15,8 @@ public:
     engine::Ref<engine::Transform> mFollowNode;
     engine::Ref<engine::Transform> mLunchNode;
     int mAttackTimes = 0;
-    engine::Quaternion startCannonRotation = engine::Quaternion::Euler(0, 180, 0);
     bool isLookAtTarget = false;
+    engine::Quaternion startCannonRotation = engine::Quaternion::Euler(0, 180, 0);
 
     void Awake() override;
     void OnDestroy() override;
@@ -26,6 +26,7 @@ public:
     void OnNearHostBegin() override;
     void OnNearHostOver() override;
     bool CanBeginNearHost() const override;
+    bool HostCanUseWeapon() const override;
 
     void PreAttack();
     void ExcuteAttack();

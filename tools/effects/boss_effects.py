@@ -227,9 +227,9 @@ def effects(system, node, alpha):
                 position=[0, 0.8, 0]))
         return node(name, [system(
             simulationSpace="Local", startLifetime=0.6, startLifetimeMax=0.8, startSpeed=0, startSpeedMax=0.1,
-            startSize=5.0, startSizeMax=5.6, startColor=glow, fade=glow[:7] + "00", rateOverTime=6,
-            shape="Sphere", radius=0.2)], children)
+            startSize=5.0, startSizeMax=5.6, startColor=glow, fade=glow[:7] + "00", rateOverTime=8,
+            bursts=[[0, 3]], shape="Sphere", radius=0.2)], children)
 
-    out[ito + "Effect/boss_rage_1"] = rage("boss_rage_1", "#FF3A1A40", "#FFB04AFF", False)
-    out[ito + "Effect/boss_rage_2"] = rage("boss_rage_2", "#FF1A1A60", "#FFD27AFF", True)
+    out[ito + "Effect/boss_rage_1"] = rage("boss_rage_1", "#FF3A1A60", "#FFB04AFF", False)
+    out[ito + "Effect/boss_rage_2"] = rage("boss_rage_2", "#FF1A1A90", "#FFD27AFF", True)
     return out

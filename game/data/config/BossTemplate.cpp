@@ -45,9 +45,10 @@ int BossTemplate::RocketDamage() const {
 }
 
 bool BossTemplate::PhaseUsable(BossType type, const BossAttributeTemplate& phase) {
-    // A copter strafes with a volley drawn from attackMinComb to
-    // attackMaxComb; a range reaching below 1 shot would aim a volley of none.
-    if (type == BossType::copter) return phase.attackMinComb >= 1 && phase.attackMaxComb >= 1;
+    // A copter strafes with a volley drawn from attackMinComb up to
+    // attackMaxComb (just attackMinComb when the range is reversed), so a
+    // row whose smallest volley is below 1 shot would aim a volley of none.
+    if (type == BossType::copter) return phase.attackMinComb >= 1;
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Resources.h"
+#include "engine/ui/Font.h"
 #include "data/config/ActivityChallengeRewardTemplate.h"
 #include "data/config/ActivityChallengeTemplate.h"
 #include "data/config/ActivityExchangeTemplate.h"
@@ -36,6 +37,14 @@
 #include "data/config/WeaponTemplate.h"
 
 namespace {
+
+// Whose forms the shared Chinese characters take in this language's texts.
+engine::Font::CjkRegion CjkRegionOf(const std::string& language) {
+    if (language == "japanese") return engine::Font::CjkRegion::Japanese;
+    if (language == "korean") return engine::Font::CjkRegion::Korean;
+    if (language == "chinesetraditional") return engine::Font::CjkRegion::TraditionalChinese;
+    return engine::Font::CjkRegion::SimplifiedChinese;
+}
 
 struct ManagerState {
     bool initialized = false;
@@ -182,6 +191,7 @@ void ConfigManager::Initialize() {
     if (state.initialized) return;
     state.initialized = true;
     state.language = ChooseLanguage();
+    engine::Font::SetDefaultCjkRegion(CjkRegionOf(state.language));
     const std::vector<std::string> assets = TableAssets(state.language);
     const std::vector<TableInfo>& tables = Tables();
     for (size_t i = 0; i < tables.size(); ++i) tables[i].setSerializeCsv(GetConfigText(assets[i]));

@@ -136,3 +136,24 @@ TEST_F(QueriesTest, DisabledAndMovedCollidersAreSeenAtOnce) {
     EXPECT_NEAR(hit.distance, 19.0f, 1e-3f);
     EXPECT_EQ(far->GetComponent<Collider>()->bounds().center, Vector3(0, 0, 20));
 }
+
+// Queries that follow other queries, with no step between: a layer set or a
+// shape resized in between must be seen by the next one.
+TEST_F(QueriesTest, LayerAndShapeChangesBetweenQueriesAreSeenAtOnce) {
+    const int road = LayerMask::GetMask("Road");
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 100.0f, road, Physics::QTI::Ignore));
+    EXPECT_EQ(hit.collider->gameObject(), far);
+
+    near->SetLayer(10);  // "Road"
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 100.0f, road, Physics::QTI::Ignore));
+    EXPECT_EQ(hit.collider->gameObject(), near);
+    near->SetLayer(11);
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 100.0f, road, Physics::QTI::Ignore));
+    EXPECT_EQ(hit.collider->gameObject(), far);
+
+    // The far box grows toward the start point: its face moves from z 11 to 9.
+    far->GetComponent<BoxCollider>()->SetSize({2, 2, 6});
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 100.0f, road, Physics::QTI::Ignore));
+    EXPECT_NEAR(hit.distance, 9.0f, 1e-3f);
+}

@@ -66,6 +66,55 @@ TEST_F(TextMeasureTest, ChineseCyrillicAndArabicComeFromTheFallbackFaces) {
     }
 }
 
+// 直 and 骨 are drawn one way in Simplified Chinese and another way in each
+// of the other regions; the default chain draws the game language's forms.
+TEST_F(TextMeasureTest, EachCjkRegionDrawsItsOwnFormsOfSharedCharacters) {
+    auto drawn = [](char32_t c) {
+        const Font& font = *Font::Default();
+        const Font::Glyph& g = font.GetGlyph(c, 48);
+        EXPECT_TRUE(g.found);
+        EXPECT_NE(font.faceFile(g.face).find("CJK"), std::string::npos);
+        return font.RenderGlyph(g.face, g.glyphIndex, 48).coverage;
+    };
+    const Font::CjkRegion before = Font::defaultCjkRegion();
+    Font::SetDefaultCjkRegion(Font::CjkRegion::SimplifiedChinese);
+    const std::shared_ptr<Font> simplified = Font::Default();
+    const auto zhi = drawn(U'直'), gu = drawn(U'骨');
+    struct Case {
+        Font::CjkRegion region;
+        char32_t character;
+    };
+    for (const Case& c : {Case{Font::CjkRegion::TraditionalChinese, U'骨'}, Case{Font::CjkRegion::Japanese, U'直'},
+                          Case{Font::CjkRegion::Korean, U'直'}}) {
+        Font::SetDefaultCjkRegion(c.region);
+        EXPECT_NE(Font::Default(), simplified);
+        EXPECT_NE(drawn(c.character), c.character == U'直' ? zhi : gu) << int(c.region);
+    }
+    Font::SetDefaultCjkRegion(Font::CjkRegion::SimplifiedChinese);
+    EXPECT_EQ(Font::Default(), simplified);  // one chain per region, kept
+    EXPECT_EQ(drawn(U'直'), zhi);
+    Font::SetDefaultCjkRegion(before);
+}
+
+// Marks drawn after their letter (as right-to-left texts are given, and
+// decomposed accents) sit over that letter, not over the next one.
+TEST_F(TextMeasureTest, MarksSitCentredOnTheLetterBeforeThem) {
+    struct Case {
+        const char* name;
+        const char* text;  // letter, mark, another letter
+    };
+    for (const Case& c : {Case{"Arabic fathatan on ra", "\xD8\xB1\xD9\x8B\xD9\x83"},
+                          Case{"Arabic shadda on lam", "\xD9\x84\xD9\x91\xD9\x87"},
+                          Case{"acute on e", "e\xCC\x81x"}}) {
+        SCOPED_TRACE(c.name);
+        Text* t = MakeText(c.text);
+        const auto& g = t->glyphs();
+        ASSERT_EQ(g.size(), 3u);
+        EXPECT_NEAR(g[1].rect.center().x, g[0].rect.center().x, 1.5f);
+        EXPECT_LT(g[1].rect.xMax(), g[2].rect.xMin() + g[2].rect.width * 0.5f);
+    }
+}
+
 TEST_F(TextMeasureTest, RichTextSizeAndColourTags) {
     Text* t = MakeText("Gold");
     const float plain = t->preferredWidth();

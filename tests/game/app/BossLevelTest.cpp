@@ -15,10 +15,12 @@
 #include "data/config/BossTemplate.h"
 #include "engine/core/AssetPaths.h"
 #include "engine/core/Json.h"
+#include "engine/physics/Collider.h"
 #include "engine/scene/Addressables.h"
 #include "engine/scene/PrefabLibrary.h"
 #include "hud/GameWorldGemResultPanel.h"
 #include "world/Boss.h"
+#include "world/Driver.h"
 
 namespace {
 
@@ -101,7 +103,9 @@ protected:
                 ++frame;
                 Boss* boss = s->boss.get();
                 MotorcycleHost* motor = s->host.get();
-                if (motor) EXPECT_TRUE(Finite(motor->transform()->position())) << "frame " << frame;
+                if (motor) {
+                    EXPECT_TRUE(Finite(motor->transform()->position())) << "frame " << frame;
+                }
                 if (!boss) return true;
                 EXPECT_TRUE(Finite(boss->transform()->position())) << "frame " << frame;
                 if (frame % 30 == 0 && boss->alive() && boss->templateRow)
@@ -139,8 +143,14 @@ TEST_P(BossLevelWinTest, TheBossIsBeatenAndTheRunPaysTheLevelsGems) {
     engine_->RunFrames(60 * 3);
     panel->OnClickNoThanks();
     EXPECT_EQ(GameManager::gem(), gems + scene->currentLevel->gemReward);
-    ASSERT_TRUE(StepUntil([] { return HomePage() && !engine::FindObjectOfType<GameWorldGemResultPanel>(); }, 60 * 20));
-    EXPECT_EQ(ThemeManager::Instance().playTimes, c.playTimes + 1);
+    // Home again (the next level may first offer a trial item, so no motorcycle yet).
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            return ThemeManager::Instance().playTimes == c.playTimes + 1 && !LoadingScene::Loading() && Scene() &&
+                   !Scene()->isGamePlaying && !engine::FindObjectOfType<GameWorldGemResultPanel>();
+        },
+        60 * 20));
+    EXPECT_NE(Scene()->currentLevel->key, c.level);
 }
 
 INSTANTIATE_TEST_SUITE_P(FirstThemes, BossLevelWinTest,
@@ -164,6 +174,38 @@ TEST_F(BossLevelTest, ARunLostToTheBossOffersTheContinuePanel) {
     EXPECT_FALSE(scene->isCompleted);
     ASSERT_TRUE(scene->boss);
     EXPECT_TRUE(scene->boss->alive());
+}
+
+TEST_F(BossLevelTest, ARocketPickedUpOnTheRoadFliesToTheBossAndTakesItsShare) {
+    ASSERT_NO_FATAL_FAILURE(HomePageAt(5));
+    GameScene* scene = Scene();
+    ASSERT_TRUE(scene->boss);
+    engine::Ref<Boss> boss = scene->boss;
+    const int rocketDamage = boss->templateRow->RocketDamage();
+    ASSERT_GT(rocketDamage, 0);
+    engine::Collider* pickup = nullptr;
+    RideUntil(
+        [&] {
+            for (engine::Collider* c : engine::FindObjectsOfType<engine::Collider>())
+                if (c->gameObject()->layer() == 16 && c->isTrigger() && !c->gameObject()->IsDestroying()) pickup = c;
+            return pickup != nullptr;
+        },
+        60 * 20);
+    ASSERT_NE(pickup, nullptr) << "the boss laid no rocket";
+    EXPECT_FLOAT_EQ(std::abs(pickup->transform()->position().x), 0.5f * boss->templateRow->halfRoadWidth);
+    ASSERT_TRUE(boss);
+    const int hp = boss->HP;
+    ASSERT_TRUE(scene->host && scene->host->driver());
+    const bool armed = scene->host->driver()->weaponVisiable();
+    scene->OnGetRocket(pickup);
+    EXPECT_TRUE(scene->hasRocket);
+    engine_->RunFrames(60 * 4);
+    ASSERT_TRUE(boss);
+    EXPECT_EQ(hp - boss->HP, rocketDamage);
+    EXPECT_FALSE(scene->hasRocket);
+    ASSERT_TRUE(scene->host && scene->host->driver());
+    EXPECT_EQ(scene->host->driver()->weaponVisiable(), armed);  // its weapon back in hand
+    EXPECT_EQ(boss->transform()->Find("warheadRoot"), nullptr);
 }
 
 }  // namespace

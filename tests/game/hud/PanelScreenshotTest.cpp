@@ -1,5 +1,6 @@
 // The run-end panels as the player sees them at 720 × 1280 in English,
-// Arabic and Chinese, compared with the pictures stored under
+// Arabic and Chinese, and the result panel on a tall notched phone and a
+// tablet, compared with the pictures stored under
 // tests/game/hud/reference. Each shot is also written to
 // $MOTO_SCREENSHOT_DIR (or the temporary folder); MOTO_UPDATE_REFERENCES=1
 // stores the new shots as the references (look at them before committing).
@@ -26,16 +27,20 @@
 #include "hud/PausePage.h"
 #include "support/OffscreenDevice.h"
 #include "tests/game/hud/HudFixture.h"
+#include "tests/game/hud/ScreenShape.h"
 
 namespace {
-
-constexpr int kWidth = 720;
-constexpr int kHeight = 1280;
 
 struct ShotCase {
     const char* panel;
     const char* language;
+    const ScreenShape* shape = &kDesignScreen;
 };
+
+std::string ShotName(const ShotCase& c) {
+    const std::string name = std::string(c.panel) + "_" + c.language;
+    return c.shape == &kDesignScreen ? name : name + "_" + c.shape->name;
+}
 
 class PanelScreenshot : public HudFixture, public ::testing::WithParamInterface<ShotCase> {
 protected:
@@ -48,7 +53,7 @@ protected:
         engine::RenderSettings::Reset();
         HudFixture::SetUp();
         std::string why;
-        device_ = MakeOffscreenDevice(kWidth, kHeight, why);
+        device_ = MakeOffscreenDevice(Shape().width, Shape().height, why);
         if (!device_) GTEST_SKIP() << "no OpenGL 3.3 context on this machine: " << why;
     }
     void TearDown() override {
@@ -75,7 +80,7 @@ protected:
         const char* dir = std::getenv("MOTO_SCREENSHOT_DIR");
         const std::filesystem::path out =
             std::filesystem::path(dir ? dir : std::filesystem::temp_directory_path().string()) / (name + ".png");
-        ASSERT_TRUE(engine::WritePng(out.string(), kWidth, kHeight, pixels));
+        ASSERT_TRUE(engine::WritePng(out.string(), Shape().width, Shape().height, pixels));
         const std::filesystem::path ref = ReferenceDir() / (name + ".png");
         if (std::getenv("MOTO_UPDATE_REFERENCES")) {
             std::filesystem::create_directories(ref.parent_path());
@@ -86,8 +91,8 @@ protected:
         const auto want = engine::Texture2D::LoadPngFile(ref.string());
         ASSERT_TRUE(shot);
         ASSERT_TRUE(want) << "no reference picture " << ref << " (MOTO_UPDATE_REFERENCES=1 stores it)";
-        ASSERT_EQ(want->width(), kWidth);
-        ASSERT_EQ(want->height(), kHeight);
+        ASSERT_EQ(want->width(), Shape().width);
+        ASSERT_EQ(want->height(), Shape().height);
         const auto& a = shot->pixels();
         const auto& b = want->pixels();
         ASSERT_EQ(a.size(), b.size());
@@ -108,17 +113,20 @@ protected:
         EXPECT_LT(farShare, 0.01) << name << " differs from its reference in " << far << " pixels (" << out << ")";
     }
 
+    const ScreenShape& Shape() const { return *GetParam().shape; }
+
     std::unique_ptr<engine::RenderDevice> device_;
 };
 
 TEST_P(PanelScreenshot, MatchesItsReference) {
     const ShotCase& c = GetParam();
     const std::string panel = c.panel;
+    engine::Transform* layer = c.shape == &kDesignScreen ? Layer() : ShapeScreen(*c.shape, canvas_);
     engine::PlayerPrefs::SetInt(GameWorldDeadPanel::kFirstContinueKey, 0);
     if (panel == "continue") {
-        GameWorldDeadPanel::Create(Layer(), 1250, true, nullptr, nullptr);
+        GameWorldDeadPanel::Create(layer, 1250, true, nullptr, nullptr);
     } else if (panel == "result") {
-        GameWorldResultPanel::Create(Layer(), 60.0f, 0, 2, 1, 3, 2, 0.2f, nullptr, nullptr);
+        GameWorldResultPanel::Create(layer, 60.0f, 0, 2, 1, 3, 2, 0.2f, nullptr, nullptr);
         if (auto* p = engine::FindObjectOfType<GameWorldResultPanel>()) {
             p->slider().SetValue(0.5f);
             p->slider().Stop();
@@ -126,7 +134,7 @@ TEST_P(PanelScreenshot, MatchesItsReference) {
     } else if (panel == "gems") {
         auto level = std::make_shared<LevelTemplate>();
         level->type = LevelType::bonus;
-        GameWorldGemResultPanel::Create(Layer(), level, 0, 40.0f, 36, nullptr);
+        GameWorldGemResultPanel::Create(layer, level, 0, 40.0f, 36, nullptr);
         if (auto* p = engine::FindObjectOfType<GameWorldGemResultPanel>()) {
             p->slider().SetValue(0.5f);
             p->slider().Stop();
@@ -134,12 +142,12 @@ TEST_P(PanelScreenshot, MatchesItsReference) {
     } else if (panel == "challenge") {
         ChallengeManager::instance().Start();
         ChallengeManager::instance().SetLevelIndex(2);
-        GameWorldOneLifeResultPanel::Create(Layer());
+        GameWorldOneLifeResultPanel::Create(layer);
     } else if (panel == "pause") {
-        PausePage::Create(Layer(), nullptr, nullptr);
+        PausePage::Create(layer, nullptr, nullptr);
     }
     Run(3.0f);  // the open animations and the refusal's delay are over
-    ShootAndCompare(panel + "_" + c.language);
+    ShootAndCompare(ShotName(c));
 }
 
 INSTANTIATE_TEST_SUITE_P(Panels, PanelScreenshot,
@@ -150,7 +158,9 @@ INSTANTIATE_TEST_SUITE_P(Panels, PanelScreenshot,
                                            ShotCase{"pause", "Chinese"}, ShotCase{"challenge", "English"},
                                            ShotCase{"challenge", "Arabic"}, ShotCase{"challenge", "Chinese"},
                                            ShotCase{"gems", "English"}, ShotCase{"gems", "Arabic"},
-                                           ShotCase{"gems", "Chinese"}),
-                         [](const auto& info) { return std::string(info.param.panel) + "_" + info.param.language; });
+                                           ShotCase{"gems", "Chinese"},
+                                           ShotCase{"result", "English", &kTallNotchedScreen},
+                                           ShotCase{"result", "Arabic", &kTabletScreen}),
+                         [](const auto& info) { return ShotName(info.param); });
 
 }  // namespace

@@ -66,7 +66,8 @@ TEST_P(BossRiderHitTest, DamageIsTheRidersAttackWithTheRebirthBonus) {
     Boss* boss = MakeBoss(Row(100000, {Phase("a")}));
     boss->hostATKMul = GetParam().hostATKMul;
     boss->BeAttacked(attacker, boss->attackTargetTransform()->position(), 1);
-    EXPECT_EQ(100000 - boss->HP, static_cast<int>((GetParam().hostATKMul + 1) * static_cast<float>(atk)));
+    const float exact = (GetParam().hostATKMul + 1) * static_cast<float>(atk);
+    EXPECT_EQ(100000 - boss->HP, static_cast<int>(std::floor(exact + 1e-4f)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BossRiderHitTest,

@@ -174,7 +174,9 @@ TEST_F(BossNearHostTest, ThePhaseStartsAfterTheIntervalAndEndsAfterTheDuration) 
         RunFor(boss, m.at - now);
         now = m.at;
         EXPECT_EQ(boss->isNearHost, m.near) << "at " << m.at;
-        if (!m.near) EXPECT_FLOAT_EQ(boss->keepDistance, 20) << "at " << m.at;
+        if (!m.near) {
+            EXPECT_FLOAT_EQ(boss->keepDistance, 20) << "at " << m.at;
+        }
     }
     // In the phase it aims for half a metre ahead: its wanted lead shrank.
     EXPECT_LT(boss->keepDistance, 12);

@@ -17,9 +17,9 @@ struct VolleyCase {
     std::map<int, bool> reachable;  // every size the row can draw
 };
 
-class RandomVolleyTest : public ::testing::TestWithParam<VolleyCase> {};
+class BossKindRandomVolleyTest : public ::testing::TestWithParam<VolleyCase> {};
 
-TEST_P(RandomVolleyTest, DrawsEverySizeFromTheMinimumToTheMaximumAndNoOther) {
+TEST_P(BossKindRandomVolleyTest, DrawsEverySizeFromTheMinimumToTheMaximumAndNoOther) {
     const VolleyCase& c = GetParam();
     engine::Random::InitState(7);
     std::map<int, bool> drawn;
@@ -27,7 +27,7 @@ TEST_P(RandomVolleyTest, DrawsEverySizeFromTheMinimumToTheMaximumAndNoOther) {
     EXPECT_EQ(drawn, c.reachable);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, RandomVolleyTest,
+INSTANTIATE_TEST_SUITE_P(Rows, BossKindRandomVolleyTest,
                          ::testing::Values(VolleyCase{"TwoToFour", 2, 4, {{2, true}, {3, true}, {4, true}}},
                                            VolleyCase{"ThreeToFour", 3, 4, {{3, true}, {4, true}}},
                                            VolleyCase{"Fixed", 5, 5, {{5, true}}},
@@ -41,9 +41,9 @@ struct StrafeCase {
     float ahead;
 };
 
-class StrafeAheadTest : public ::testing::TestWithParam<StrafeCase> {};
+class BossKindStrafeAheadTest : public ::testing::TestWithParam<StrafeCase> {};
 
-TEST_P(StrafeAheadTest, WalksFromTwentyAheadTowardsThreeBehind) {
+TEST_P(BossKindStrafeAheadTest, WalksFromTwentyAheadTowardsThreeBehind) {
     const StrafeCase& c = GetParam();
     const float ahead = BossAttackCycle::StrafeAhead(c.shotsLeft, c.volley);
     EXPECT_TRUE(std::isfinite(ahead));
@@ -51,7 +51,7 @@ TEST_P(StrafeAheadTest, WalksFromTwentyAheadTowardsThreeBehind) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Shots, StrafeAheadTest,
+    Shots, BossKindStrafeAheadTest,
     ::testing::Values(StrafeCase{"FirstOfFive", 5, 5, 20}, StrafeCase{"SecondOfFive", 4, 5, 15.4f},
                       StrafeCase{"ThirdOfFive", 3, 5, 10.8f}, StrafeCase{"FourthOfFive", 2, 5, 6.2f},
                       StrafeCase{"LastOfFive", 1, 5, 1.6f}, StrafeCase{"PastTheEnd", 0, 5, -3},
@@ -63,14 +63,14 @@ struct WavesCase {
     int minComb, maxComb, perWave;
 };
 
-class DroneWavesTest : public ::testing::TestWithParam<WavesCase> {};
+class BossKindDroneWavesTest : public ::testing::TestWithParam<WavesCase> {};
 
-TEST_P(DroneWavesTest, SplitsTheShotsOverTheWavesByWholeNumberDivision) {
+TEST_P(BossKindDroneWavesTest, SplitsTheShotsOverTheWavesByWholeNumberDivision) {
     const WavesCase& c = GetParam();
     EXPECT_EQ(BossAttackCycle::DroneShotsPerWave(c.minComb, c.maxComb), c.perWave);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, DroneWavesTest,
+INSTANTIATE_TEST_SUITE_P(Rows, BossKindDroneWavesTest,
                          ::testing::Values(WavesCase{"EightInTwo", 8, 2, 4}, WavesCase{"SixteenInTwo", 16, 2, 8},
                                            WavesCase{"SevenInTwo", 7, 2, 3}, WavesCase{"FewerShotsThanWaves", 1, 2, 0},
                                            WavesCase{"NoWaves", 8, 0, 0}),
@@ -82,9 +82,9 @@ struct BeamCase {
     float first, second;
 };
 
-class DroneBeamsTest : public ::testing::TestWithParam<BeamCase> {};
+class BossKindDroneBeamsTest : public ::testing::TestWithParam<BeamCase> {};
 
-TEST_P(DroneBeamsTest, OffsetsByTheSideTheWaveAndTheShareFired) {
+TEST_P(BossKindDroneBeamsTest, OffsetsByTheSideTheWaveAndTheShareFired) {
     const BeamCase& c = GetParam();
     const BossAttackCycle::Beams b = BossAttackCycle::DroneBeams(c.initialWave, c.wave, c.shotsLeft, c.perWave);
     EXPECT_NEAR(b.first, c.first, 1e-4f);
@@ -95,7 +95,7 @@ TEST_P(DroneBeamsTest, OffsetsByTheSideTheWaveAndTheShareFired) {
 // sweeps from +3 inwards, the second from -1.5 outwards, the second beam 4.5
 // lower; a player at x < 0 mirrors it.
 INSTANTIATE_TEST_SUITE_P(
-    Shots, DroneBeamsTest,
+    Shots, BossKindDroneBeamsTest,
     ::testing::Values(BeamCase{"RightOddFirst", 1, 1, 4, 4, 3, -1.5f}, BeamCase{"RightOddSecond", 1, 1, 3, 4, 1.875f, -2.625f},
                       BeamCase{"RightOddThird", 1, 1, 2, 4, 0.75f, -3.75f},
                       BeamCase{"RightOddFourth", 1, 1, 1, 4, -0.375f, -4.875f},

@@ -37,9 +37,9 @@ struct PaceCase {
     int hitsInASecond;  // at 50 frames a second, one hit every gap + one frame
 };
 
-class StrafePaceTest : public BossKindsFixture, public ::testing::WithParamInterface<PaceCase> {};
+class BossKindStrafePaceTest : public BossKindsFixture, public ::testing::WithParamInterface<PaceCase> {};
 
-TEST_P(StrafePaceTest, AStrafeHitsThePlayerAtMostOncePerGap) {
+TEST_P(BossKindStrafePaceTest, AStrafeHitsThePlayerAtMostOncePerGap) {
     const PaceCase& c = GetParam();
     Boss* boss = MakeKind(Template(BossType::copter, Volley(5, 5), 6));
     Run(0.5f);  // past the first gap of the run
@@ -56,7 +56,7 @@ TEST_P(StrafePaceTest, AStrafeHitsThePlayerAtMostOncePerGap) {
     EXPECT_EQ(hp - player_->HP, hits * boss->GetATK());
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, StrafePaceTest,
+INSTANTIATE_TEST_SUITE_P(Kinds, BossKindStrafePaceTest,
                          ::testing::Values(PaceCase{"Copter", BossCopter::kHitGap, 4},
                                            PaceCase{"Drone", BossDrone::kHitGap, 2}),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -67,16 +67,16 @@ struct AimCase {
     bool hits;
 };
 
-class StrafeAimTest : public BossKindsFixture, public ::testing::WithParamInterface<AimCase> {};
+class BossKindStrafeAimTest : public BossKindsFixture, public ::testing::WithParamInterface<AimCase> {};
 
-TEST_P(StrafeAimTest, OnlyAMotorcycleNearTheAimPointIsHit) {
+TEST_P(BossKindStrafeAimTest, OnlyAMotorcycleNearTheAimPointIsHit) {
     const AimCase& c = GetParam();
     Run(0.5f);
     const Vector3 at = player_->transform()->position() + c.offset;
     EXPECT_EQ(BossShots::StrafeVictim(at) == player_, c.hits);
 }
 
-INSTANTIATE_TEST_SUITE_P(Points, StrafeAimTest,
+INSTANTIATE_TEST_SUITE_P(Points, BossKindStrafeAimTest,
                          ::testing::Values(AimCase{"OneAhead", {0, 0, 1}, true},
                                            AimCase{"OverTheMiddle", {0, 0, 0}, true},
                                            AimCase{"TwoToTheSide", {2, 0, 1}, false},
@@ -113,9 +113,9 @@ struct DamageCase {
     bool weakened;  // the rebirth buff lowers it
 };
 
-class BossShotDamageTest : public BossKindsFixture, public ::testing::WithParamInterface<DamageCase> {};
+class BossKindShotDamageTest : public BossKindsFixture, public ::testing::WithParamInterface<DamageCase> {};
 
-TEST_P(BossShotDamageTest, TheBuffThatWeakensTheBossReachesGrenadesAndBombsButNotFireOrPlasma) {
+TEST_P(BossKindShotDamageTest, TheBuffThatWeakensTheBossReachesGrenadesAndBombsButNotFireOrPlasma) {
     const DamageCase& c = GetParam();
     Boss* boss = MakeKind(Template(c.type, c.row, 3));
     boss->AddHostRebirthBuff(ChallengeBoss_HostRebirthBuff::Boss_ATK_Down);
@@ -133,7 +133,7 @@ TEST_P(BossShotDamageTest, TheBuffThatWeakensTheBossReachesGrenadesAndBombsButNo
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Kinds, BossShotDamageTest,
+    Kinds, BossKindShotDamageTest,
     ::testing::Values(DamageCase{"CarGrenades", BossType::car, Volley(2, 2), "grenade01", true},
                       DamageCase{"BeastGrenades", BossType::beast, Volley(2, 2), "grenade01", true},
                       DamageCase{"TankBombs", BossType::tank, Volley(2, 2), "grenade", true},

@@ -28,9 +28,9 @@ struct VolleyCase {
     float gap;                      // between shots, across waves too
 };
 
-class BossVolleyTest : public BossKindsFixture, public ::testing::WithParamInterface<VolleyCase> {};
+class BossKindVolleyTest : public BossKindsFixture, public ::testing::WithParamInterface<VolleyCase> {};
 
-TEST_P(BossVolleyTest, VolleysStartAttackCdAfterPlayAndAfterEachLastShot) {
+TEST_P(BossKindVolleyTest, VolleysStartAttackCdAfterPlayAndAfterEachLastShot) {
     const VolleyCase& c = GetParam();
     Boss* boss = MakeKind(Template(c.type, c.row));
     ASSERT_NE(boss, nullptr);
@@ -65,7 +65,7 @@ Row Range(int lo, int hi, float interval = 0.5f) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Kinds, BossVolleyTest,
+    Kinds, BossKindVolleyTest,
     ::testing::Values(VolleyCase{"CarTwoToFourGrenades", BossType::car, Range(2, 4), 0, 2, 4, 0.5f},
                       VolleyCase{"TankTwoToFourBombs", BossType::tank, Range(2, 4), 0, 2, 4, 0.5f},
                       VolleyCase{"BeastAfterItsJawsOpen", BossType::beast, Range(2, 4), 0.75f, 2, 4, 0.5f},
@@ -81,9 +81,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A near-host phase cancels what is scheduled, wherever the volley stands,
 // and the cycle starts again attackCD after it ends.
-class BossNearHostCutTest : public BossKindsFixture, public ::testing::WithParamInterface<VolleyCase> {};
+class BossKindNearHostCutTest : public BossKindsFixture, public ::testing::WithParamInterface<VolleyCase> {};
 
-TEST_P(BossNearHostCutTest, NoShotDuringThePhaseAndTheNextVolleyAttackCdAfterIt) {
+TEST_P(BossKindNearHostCutTest, NoShotDuringThePhaseAndTheNextVolleyAttackCdAfterIt) {
     const VolleyCase& c = GetParam();
     Boss* boss = MakeKind(Template(c.type, c.row));
     ShotLog log(ShotName(c.type));
@@ -101,7 +101,7 @@ TEST_P(BossNearHostCutTest, NoShotDuringThePhaseAndTheNextVolleyAttackCdAfterIt)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Kinds, BossNearHostCutTest,
+    Kinds, BossKindNearHostCutTest,
     ::testing::Values(VolleyCase{"Car", BossType::car, Range(4, 4), 0, 4, 4, 0.5f},
                       VolleyCase{"Tank", BossType::tank, Range(4, 4), 0, 4, 4, 0.5f},
                       VolleyCase{"Beast", BossType::beast, Range(4, 4), 0.75f, 4, 4, 0.5f},
@@ -111,11 +111,44 @@ INSTANTIATE_TEST_SUITE_P(
                       VolleyCase{"Fighter", BossType::fighter, Range(4, 50), 0, 4, 4, 0.5f}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct NearStartCase {
+    const char* name;
+    BossType type;
+    float windUp;
+    bool midVolley;  // may a phase begin between two shots of a volley
+};
+
+class BossKindNearHostStartTest : public BossKindsFixture, public ::testing::WithParamInterface<NearStartCase> {};
+
+TEST_P(BossKindNearHostStartTest, MostKindsComeNearOnlyBetweenVolleys) {
+    const NearStartCase& c = GetParam();
+    Row r = Range(c.type == BossType::drone ? 8 : 4, c.type == BossType::drone ? 2 : 4);
+    r.nearInterval = 1;
+    Boss* boss = MakeKind(Template(c.type, r));
+    boss->nearHostTimer = 100;
+    EXPECT_TRUE(boss->CanBeginNearHost()) << "before the first volley";
+    boss->Play();
+    Run(r.attackCD + c.windUp + 0.1f);  // one shot fired, more to come
+    EXPECT_EQ(boss->CanBeginNearHost(), c.midVolley);
+    Run(4);  // the volley is over, the next one not yet begun
+    EXPECT_TRUE(boss->CanBeginNearHost());
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, BossKindNearHostStartTest,
+                         ::testing::Values(NearStartCase{"Car", BossType::car, 0, false},
+                                           NearStartCase{"Tank", BossType::tank, 0, false},
+                                           NearStartCase{"Beast", BossType::beast, 0.75f, false},
+                                           NearStartCase{"Copter", BossType::copter, 0, false},
+                                           NearStartCase{"Fighter", BossType::fighter, 0, false},
+                                           NearStartCase{"Dragon", BossType::dragon, 0, true},
+                                           NearStartCase{"Drone", BossType::drone, 0, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // ---- where the shots go -------------------------------------------------------------
 
-using BossAimTest = BossKindsFixture;
+using BossKindAimTest = BossKindsFixture;
 
-TEST_F(BossAimTest, CopterStrafeOfFiveLandsTwentyToOnePointSixAheadOfThePlayer) {
+TEST_F(BossKindAimTest, CopterStrafeOfFiveLandsTwentyToOnePointSixAheadOfThePlayer) {
     Row r = Range(5, 5, 0.12f);
     auto* copter = MakeBoss<BossCopter>(Template(BossType::copter, r, 6));
     ShotLog marks("saoshedibiao");
@@ -131,7 +164,7 @@ TEST_F(BossAimTest, CopterStrafeOfFiveLandsTwentyToOnePointSixAheadOfThePlayer) 
     }
 }
 
-TEST_F(BossAimTest, DroneSweepsTwoWavesOfFourBeamsAcrossAPlayerAtXOne) {
+TEST_F(BossKindAimTest, DroneSweepsTwoWavesOfFourBeamsAcrossAPlayerAtXOne) {
     player_->transform()->SetPosition({1, 0, 0});
     Row r = Range(8, 2, 0.12f);
     auto* drone = MakeBoss<BossDrone>(Template(BossType::drone, r, 5));
@@ -151,7 +184,7 @@ TEST_F(BossAimTest, DroneSweepsTwoWavesOfFourBeamsAcrossAPlayerAtXOne) {
     }
 }
 
-TEST_F(BossAimTest, DragonRollsThreeFireballsBackThenSendsThreeAcrossAtTheRowSpeed) {
+TEST_F(BossKindAimTest, DragonRollsThreeFireballsBackThenSendsThreeAcrossAtTheRowSpeed) {
     Row r = Range(3, 20);
     auto* dragon = MakeBoss<BossDragon>(Template(BossType::dragon, r));
     ShotLog balls("fireball");
@@ -190,9 +223,9 @@ struct FighterCase {
     bool accelerating;
 };
 
-class FighterBulletsTest : public BossKindsFixture, public ::testing::WithParamInterface<FighterCase> {};
+class BossKindFighterBulletsTest : public BossKindsFixture, public ::testing::WithParamInterface<FighterCase> {};
 
-TEST_P(FighterBulletsTest, TheRowPercentageDecidesWhichBulletsBrake) {
+TEST_P(BossKindFighterBulletsTest, TheRowPercentageDecidesWhichBulletsBrake) {
     const FighterCase& c = GetParam();
     Row r = Range(8, c.percentage, 0.1f);
     auto* fighter = MakeBoss<BossFighter>(Template(BossType::fighter, r, 7));
@@ -213,7 +246,7 @@ TEST_P(FighterBulletsTest, TheRowPercentageDecidesWhichBulletsBrake) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Percentages, FighterBulletsTest,
+INSTANTIATE_TEST_SUITE_P(Percentages, BossKindFighterBulletsTest,
                          ::testing::Values(FighterCase{"NoneAtZero", 0, false}, FighterCase{"AllAtHundred", 100, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -10,8 +10,6 @@
 #include "engine/core/Application.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Light.h"
-#include "engine/graphics/MeshRenderer.h"
-#include "engine/math/Bounds.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Resources.h"
 #include "game/world/BossKindsFixture.h"
@@ -76,13 +74,6 @@ protected:
         return camera;
     }
 
-    static engine::Bounds Drawn(engine::GameObject* go) {
-        auto renderers = go->GetComponentsInChildren<engine::MeshRenderer>(true);
-        engine::Bounds b = renderers.empty() ? engine::Bounds() : renderers.front()->bounds();
-        for (auto* r : renderers) b.Encapsulate(r->bounds());
-        return b;
-    }
-
     static int InTheAir(const std::vector<const char*>& names) {
         int n = 0;
         for (engine::GameObject* go : engine::Engine::Current()->AllGameObjects())
@@ -118,15 +109,15 @@ TEST_P(BossKindsScreenshotTest, TheBossIsDrawnWithItsVolleyInTheAir) {
     ASSERT_TRUE(SavePng(std::string("boss_attacking_") + c.name + ".png"));
     const std::vector<unsigned char> with = pixels_;
     // The same frame without the boss: where it was drawn the picture differs.
-    const engine::Vector3 middle = Drawn(go).center;
+    // Where the player's weapons aim: on the boss's body, not between its wings.
+    const engine::Vector3 middle = boss->GetGunAttackPosition();
     go->SetActive(false);
     Shoot();
     const engine::Vector3 s = camera->WorldToScreenPoint(middle);
     const int px = static_cast<int>(s.x), py = kSize - 1 - static_cast<int>(s.y);
     ASSERT_GT(s.z, 0);
     ASSERT_TRUE(px > 0 && px < kSize && py > 0 && py < kSize) << px << "," << py;
-    // (the dragon's and the copter's thin wings and blades let much of the road through)
-    EXPECT_GT(Changed(with, pixels_, px, py, 14, 3), 0.2f) << "at " << px << "," << py;
+    EXPECT_GT(Changed(with, pixels_, px, py, 12, 3), 0.3f) << "at " << px << "," << py;
 }
 
 INSTANTIATE_TEST_SUITE_P(

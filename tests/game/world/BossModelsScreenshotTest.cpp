@@ -19,6 +19,7 @@
 #include "engine/scene/PrefabReader.h"
 #include "engine/scene/Resources.h"
 #include "game/world/ScreenshotWorldFixture.h"
+#include "data/state/GameManager.h"
 #include "world/Driver.h"
 #include "world/PlayerPositionOffset.h"
 
@@ -145,6 +146,45 @@ TEST_F(BossModelsScreenshotTest, SevenBossesTowerOverTheMotorcycle) {
         int px = 0, py = 0;
         ASSERT_TRUE(OnScreen(camera, b.center, px, py)) << name;
         EXPECT_GT(Changed(pixels_, empty, px, py, 14, 3), 0.4f) << name << " at " << px << "," << py;
+    }
+}
+
+// The boss fights' shots and pickups in a row above the road, a few frames
+// after they were spawned: each shows against the empty scene. Writes
+// boss_shots.png.
+TEST_F(BossModelsScreenshotTest, ShotsBlastsAndPickupsShow) {
+    engine::Camera* camera = Stage();
+    const std::vector<unsigned char> empty = ShootAndSave("boss_shots_empty.png");
+    const char* shots[] = {"grenade01", "grenade", "fireball", "HuanPi/bulletBlue/PlasmaRed_Big_Projectile",
+                           "HuanPi/bulletBlue/PlasmaOceanBlue_Big_Projectile", "weapon11", "boss03_fire", "baozha02",
+                           "Effect/boss_rage_2"};
+    std::vector<Vector3> places;
+    float x = -9.5f;
+    for (const char* name : shots) {
+        engine::Transform* t = GameManager::PlayITOEffect(name, nullptr, 0.0f);
+        ASSERT_TRUE(t) << name;
+        t->SetPosition({x, 1.5f, -12});
+        places.push_back(t->position());
+        x += 1.9f;
+    }
+    // The pickups as a boss drops them, with their glows.
+    const std::pair<const char*, const char*> pickups[] = {{"Entities/Boss/rocket", "daoju"},
+                                                           {"Entities/Boss/XueBao", "daoju_xuebao"}};
+    for (const auto& [path, glow] : pickups) {
+        const engine::Ref<engine::GameObject> prefab = engine::Resources::LoadPrefab(path);
+        ASSERT_TRUE(prefab) << path;
+        engine::GameObject* pickup = engine::Instantiate(prefab, nullptr);
+        pickup->transform()->SetPosition({x, 0, -12});
+        ASSERT_TRUE(GameManager::PlayITOEffect(glow, pickup->transform(), 0.0f)) << glow;
+        places.push_back({x, 1.3f, -12});
+        x += 1.9f;
+    }
+    engine_->RunFrames(6);
+    pixels_ = ShootAndSave("boss_shots.png");
+    for (size_t i = 0; i < places.size(); ++i) {
+        int px = 0, py = 0;
+        ASSERT_TRUE(OnScreen(camera, places[i], px, py)) << i;
+        EXPECT_GT(Changed(pixels_, empty, px, py, 10, 2), 0.3f) << "shot " << i << " at " << px << "," << py;
     }
 }
 

@@ -28,7 +28,7 @@ std::string CaseName(const ::testing::TestParamInfo<P>& info) {
 }
 
 class BossProjectileTest : public BossBaseFixture {
-protected:
+public:
     // A shot of kind T at `at` moving at `velocity`, fired by `boss` with
     // `atk`, set up the way the bosses fire them (the body first).
     template <class T>
@@ -46,6 +46,8 @@ protected:
         shot->ATK = atk;
         return shot;
     }
+
+protected:
     Boss* Shooter() { return MakeBoss(Row(1000, {Phase("a")})); }
     // A motorcycle standing across the road at z `z` (no weapon).
     Motorcycle* Target(float z, std::shared_ptr<MotorcycleTemplate> tpl = nullptr) {
