@@ -199,6 +199,7 @@ protected:
                 engine::Transform* body = child(root, "body", {0, 0, 0});
                 child(root, "wheel", {0, 0, 0});
                 engine::Transform* cannon = child(body, "cannon", {0, 1.5f, 0});
+                cannon->SetLocalRotation(engine::Quaternion::Euler(0, 180, 0));  // facing back, as modelled
                 child(cannon, "lunch", {0, 0, 1.5f});
                 break;
             }

@@ -219,3 +219,52 @@ TEST_F(BossKindsFixture, TheBeastFallsOnItsBackAndStandsItsBodyUpright) {
 
 }  // namespace
 }  // namespace boss_kinds
+
+namespace boss_kinds {
+namespace {
+
+// The shots whose path is fixed (a grenade fired flat along the cannon, the
+// beams, a fireball rolling down the player's line); the tank's bombs and
+// the beast's lobs land at random distances.
+struct InTheWayCase {
+    const char* name;
+    BossType type;
+    Row row;
+    float playerX;
+    bool weakened;  // the shot's damage is the boss's (buffs apply), not the row's
+};
+
+class BossKindShotInTheWayTest : public BossKindsFixture, public ::testing::WithParamInterface<InTheWayCase> {};
+
+TEST_P(BossKindShotInTheWayTest, TheFirstVolleyHurtsAPlayerStandingInItsWay) {
+    const InTheWayCase& c = GetParam();
+    player_->transform()->SetPosition({c.playerX, 0, 0});
+    Boss* boss = MakeKind(Template(c.type, c.row));
+    Run(0.5f);
+    const int hp = player_->HP;
+    boss->Play();
+    Run(c.row.attackCD + 2.5f);
+    const int per = c.weakened ? boss->GetATK() : c.row.ATK;
+    const int lost = hp - player_->HP;
+    EXPECT_GT(lost, 0);
+    EXPECT_EQ(lost % per, 0) << lost << " is not a whole number of hits of " << per;
+}
+
+Row Shots(int lo, int hi, float interval) {
+    Row r;
+    r.ATK = 9;
+    r.attackCD = 3;
+    r.attackMinComb = lo;
+    r.attackMaxComb = hi;
+    r.attackCombInterval = interval;
+    return r;
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, BossKindShotInTheWayTest,
+                         ::testing::Values(InTheWayCase{"CarGrenade", BossType::car, Shots(1, 1, 0.5f), -3, true},
+                                           InTheWayCase{"DroneBeams", BossType::drone, Shots(8, 2, 0.12f), 1, true},
+                                           InTheWayCase{"DragonFireball", BossType::dragon, Shots(1, 20, 0.5f), 2, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace boss_kinds
