@@ -18,7 +18,8 @@ Run from the repository root: python3 assets-src/UI/hud_levelinfo.py
   images (a pill with its nine-slice border, a dot, a ring, a long bar).
 
 Canvas units of the 720 x 1280 reference screen; texts named "@key" are
-filled from the string table when the bar is made."""
+filled from the string table when the bar is made (only active ones: the
+views are left active here and the bar hides them itself)."""
 import math
 import os
 import struct
@@ -163,7 +164,7 @@ def level_path():
     return node("launchNode", fill(), [], [
         label("level", "", 46, (0, 82), (520, 64), color=GOLD),
         bg,
-    ], active=False)
+    ])
 
 
 def challenge_view():
@@ -172,14 +173,14 @@ def challenge_view():
                                                          "raycastTarget": False}]),
         label("challengeTimes", "", 40, (0, 76), (520, 60), color=GOLD),
         node("challengeLevelsNode", rect((0, -10), (600, 110))),
-    ], active=False)
+    ])
 
 
 def newyear_view():
     return node("newyearBeastNode", fill(), [], [
         image("beastIcon", ATLAS + "theme_icon_starwar", (0, 24), (140, 140)),
         label("@29008", "@29008", 40, (0, -62), (520, 56), color=GOLD),
-    ], active=False)
+    ])
 
 
 def boss_view():
@@ -198,7 +199,7 @@ def boss_view():
     return node("bossNode", fill(), [], [
         label("bossTitle", "", 44, (0, 88), (520, 60), color=[1, 0.85, 0.3, 1]),
         node("bossHpBG", rect((0, 28), (604, 58)), [img(PILL, FRAME, sliced=True)], [bar]),
-    ], active=False)
+    ])
 
 
 def running_view():
@@ -220,7 +221,7 @@ def running_view():
         image("finish", ATLAS + "home_flag1", (292, 48), (60, 60)),
         start,
         label("description", "", 44, (210, -12), (240, 60), color=GOLD, align="MiddleRight"),
-    ], active=False)
+    ])
 
 
 def vehicle_box():

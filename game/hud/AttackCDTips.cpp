@@ -74,11 +74,12 @@ void AttackCDTips::Show(float cd, int count, Motorcycle* motor) {
     refill_.Kill();
     if (engine::Image* bullets = bulletValue.get()) bullets->SetFillAmount(0);
     if (engine::Image* arc = circleValue.get()) arc->SetFillAmount(0);
-    if (engine::Text* text = countText.get()) text->text = "0";
+    if (engine::Text* text = countText.get()) text->text = std::to_string(0);
     engine::Ref<AttackCDTips> self(this);
-    refill_ = tw::Float(0.0f, 1.0f, cd, [self, count](float v) {
-                  if (self) self->Step(count, v);
-              })
+    refill_ = tw::Float(0.0f, 1.0f, cd,
+                        [self, count](float v) {
+                            if (self) self->Step(count, v);
+                        })
                   .SetTarget(this)
                   .OnComplete([self, count] {
                       if (!self) return;

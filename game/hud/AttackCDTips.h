@@ -24,8 +24,8 @@ public:
         d.Name("AttackCDTips").Base<engine::MonoBehaviour>();
     }
     static constexpr const char* kLayout = "UI/Prefabs/AttackCooldownTips";
-    static constexpr float kArcShare = 0.76f;   // the arc's fill at the end
-    static constexpr float kAbove = 2.3f;       // world units over the motorcycle
+    static constexpr float kArcShare = 0.76f;  // the arc's fill at the end
+    static constexpr float kAbove = 2.3f;      // world units over the motorcycle
     static constexpr float kDepth = 5.0f;
     static constexpr float kFade = 0.15f;
 

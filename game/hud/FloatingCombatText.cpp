@@ -33,7 +33,8 @@ FloatingTextLook FloatingCombatText::OnRider(const Prefixes& p, int atk, bool cr
     return FloatingTextLook{std::move(text), color, 1.0f, kShortFade, kShortLife};
 }
 
-FloatingTextLook FloatingCombatText::OnBoss(const Prefixes& p, int damage, bool critical, bool revenge, bool rocket) {
+FloatingTextLook FloatingCombatText::OnBoss(const Prefixes& p, int damage, bool critical, bool revenge,
+                                            bool rocket) {
     std::string text = (critical ? p.crit : "") + (revenge ? p.retaliate : "") + std::to_string(damage);
     std::optional<engine::Color> color;
     if (critical) color = Red();

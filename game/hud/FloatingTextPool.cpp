@@ -55,7 +55,8 @@ engine::Text* FloatingTextPool::Spawn(const FloatingTextLook& look, const engine
     text->gameObject()->SetActive(true);
     t->SetAsLastSibling();  // over the texts before it
     t->SetLocalScale(engine::Vector3::one());
-    if (const auto at = CanvasPoint::Of(anchor + engine::Vector3(0, look.lift, 0), FloatingCombatText::kDepth))
+    if (const auto at =
+            CanvasPoint::Of(anchor + engine::Vector3(0, look.lift, 0), FloatingCombatText::kDepth))
         t->SetPosition(*at);
     tw::DOLocalMoveY(t, t->localPosition().y + FloatingCombatText::kRise, FloatingCombatText::kRiseTime)
         .SetEase(tw::Ease::Linear)
@@ -85,9 +86,8 @@ engine::Text* FloatingTextPool::Spawn(const FloatingTextLook& look, const engine
 
 void FloatingTextPool::Release(engine::Text* text) {
     if (!text) return;
-    auto it = std::find_if(live_.begin(), live_.end(), [text](const engine::Ref<engine::Text>& r) {
-        return r.get() == text;
-    });
+    auto it = std::find_if(live_.begin(), live_.end(),
+                           [text](const engine::Ref<engine::Text>& r) { return r.get() == text; });
     if (it == live_.end()) return;  // already back, or not ours
     live_.erase(it);
     tw::Kill(text->transform(), false);
@@ -97,9 +97,11 @@ void FloatingTextPool::Release(engine::Text* text) {
 }
 
 int FloatingTextPool::live() const {
-    return static_cast<int>(std::count_if(live_.begin(), live_.end(), [](const auto& r) { return r.IsValid(); }));
+    return static_cast<int>(
+        std::count_if(live_.begin(), live_.end(), [](const auto& r) { return r.IsValid(); }));
 }
 
 int FloatingTextPool::pooled() const {
-    return static_cast<int>(std::count_if(free_.begin(), free_.end(), [](const auto& r) { return r.IsValid(); }));
+    return static_cast<int>(
+        std::count_if(free_.begin(), free_.end(), [](const auto& r) { return r.IsValid(); }));
 }

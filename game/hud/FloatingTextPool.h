@@ -25,7 +25,8 @@ public:
     void SetTemplate(engine::Text* text);
     // Shows `look` over `anchor` (a world point) under `parent`; null
     // without a template.
-    engine::Text* Spawn(const FloatingTextLook& look, const engine::Vector3& anchor, engine::Transform* parent);
+    engine::Text* Spawn(const FloatingTextLook& look, const engine::Vector3& anchor,
+                        engine::Transform* parent);
     // A text whose time is over goes back to the pool.
     void Release(engine::Text* text);
 

@@ -60,7 +60,8 @@ GameWorldLevelInfo* GameWorldLevelInfo::Create(engine::Transform* parent, LevelT
     engine::Transform* under = HudView::ParentOrRootCanvas(parent);
     engine::GameObject* go = OrukUtils::Instantiate(kLayout, under);
     if (!go) {
-        engine::Debug::LogError("GameWorldLevelInfo: the level info layout is missing; an empty bar stands in");
+        engine::Debug::LogError(
+            "GameWorldLevelInfo: the level info layout is missing; an empty bar stands in");
         go = HudView::Root("GameSceneLevelInfo", under, 0);
     }
     if (!go->GetComponent<engine::CanvasGroup>()) go->AddComponent<engine::CanvasGroup>();
@@ -108,14 +109,16 @@ void GameWorldLevelInfo::Awake() {
     FillTexts();
     // Unshaped: a right-to-left prefix is shaped together with its number,
     // so the two keep their order and the prefix's space.
-    prefixes_ = {GameText::Raw("@1014"), GameText::Raw("@1015"), GameText::Raw("@1016"), GameText::Raw("@1020")};
+    prefixes_ = {GameText::Raw("@1014"), GameText::Raw("@1015"), GameText::Raw("@1016"),
+                 GameText::Raw("@1020")};
     for (const char* view : kViews) SetChildActive(view, false);
     if (engine::GameObject* box = Child("aiInfoBox"))
         if (auto* group = box->GetComponent<engine::CanvasGroup>()) group->alpha = 0;
     SetChildText("description", "");
     SetChildText("levelIndex", "");
     engine::GameObject* progress = Child("gameProgress");
-    if (engine::Image* fill = progress ? progress->GetComponent<engine::Image>() : nullptr) fill->SetFillAmount(0);
+    if (engine::Image* fill = progress ? progress->GetComponent<engine::Image>() : nullptr)
+        fill->SetFillAmount(0);
     gameProgressMark = RectOf(ChildAt(progress, 0));
     engine::GameObject* bar = ChildAt(Child("bossHpBG"), 0);
     engine::GameObject* mask = ChildAt(bar, 0);
@@ -166,10 +169,12 @@ void GameWorldLevelInfo::BuildChallengeView() {
 
 void GameWorldLevelInfo::BuildNormalView() {
     if (levelType_ == LevelType::bonus) {
-        engine::GameObject* start = OrukUtils::FindGameObjectByNameInAllChildren(Child("inGameNode"), "start");
+        engine::GameObject* start =
+            OrukUtils::FindGameObjectByNameInAllChildren(Child("inGameNode"), "start");
         if (auto* bg = start ? OrukUtils::FindComponent<engine::Image>(start, "bg") : nullptr)
             bg->color = Rgb(253, 104, 145);
-        if (engine::GameObject* diamond = start ? OrukUtils::FindGameObjectByNameInAllChildren(start, "diamond") : nullptr)
+        if (engine::GameObject* diamond =
+                start ? OrukUtils::FindGameObjectByNameInAllChildren(start, "diamond") : nullptr)
             diamond->SetActive(true);
         if (engine::Image* fill = ChildImage("gameProgress")) fill->color = Rgb(238, 75, 82);
         SetChildText("description", GameManager::GetText("@19001"));
@@ -208,9 +213,11 @@ void GameWorldLevelInfo::InitThemeLevelInfo() {
         engine::GameObject* copy = engine::Instantiate(node, nodes->transform());
         copy->name = "levelNode" + std::to_string(i);
         copy->transform()->SetLocalPosition(engine::Vector3(LevelPathBar::NodeX(i, n), 0, 0));
-        if (auto* image = copy->GetComponent<engine::Image>()) image->color = LevelPathBar::NodeColor(i, current);
-        const LevelType type = row->levelList[static_cast<size_t>(i)] ? row->levelList[static_cast<size_t>(i)]->type
-                                                                       : LevelType::normal;
+        if (auto* image = copy->GetComponent<engine::Image>())
+            image->color = LevelPathBar::NodeColor(i, current);
+        const LevelType type = row->levelList[static_cast<size_t>(i)]
+                                   ? row->levelList[static_cast<size_t>(i)]->type
+                                   : LevelType::normal;
         engine::GameObject* tag = OrukUtils::FindGameObjectByName(copy, "tag");
         if (!LevelPathBar::KeepsTag(type)) {
             if (tag) engine::Object::Destroy(tag);
@@ -222,7 +229,8 @@ void GameWorldLevelInfo::InitThemeLevelInfo() {
         if (auto* image = tag->GetComponent<engine::Image>())
             if (auto sprite = UGUIAtlas::GetSprite(LevelPathBar::TagSprite(type))) image->sprite = sprite;
         if (i == current)
-            tw::DOPunchRotation(tag->transform(), engine::Vector3(0, 0, LevelPathBar::kTagSwing), 1.0f, 10, 1.0f)
+            tw::DOPunchRotation(tag->transform(), engine::Vector3(0, 0, LevelPathBar::kTagSwing), 1.0f, 10,
+                                1.0f)
                 .SetLoops(-1);
     }
     node->SetActive(false);
@@ -273,13 +281,15 @@ void GameWorldLevelInfo::UpdateBossBar() {
     const float width = WidthOf(bossHPMaskRectTrans.get());
     const Boss* b = boss.get();
     if (!b) {
-        if (engine::RectMask2D* mask = bossHPMask.get()) mask->padding = LevelInfoGauges::EmptyBossMaskInsets(width);
+        if (engine::RectMask2D* mask = bossHPMask.get())
+            mask->padding = LevelInfoGauges::EmptyBossMaskInsets(width);
         return;
     }
     if (b->HP == lastBossHP) return;
     lastBossHP = b->HP;
     const float f = LevelInfoGauges::BossFraction(b->HP, b->templateRow ? b->templateRow->maxHP : 0);
-    if (engine::RectMask2D* mask = bossHPMask.get()) mask->padding = LevelInfoGauges::BossMaskInsets(f, width);
+    if (engine::RectMask2D* mask = bossHPMask.get())
+        mask->padding = LevelInfoGauges::BossMaskInsets(f, width);
     if (engine::RectTransform* mark = bossHPMark.get())
         mark->SetAnchoredPosition(LevelInfoGauges::BossMarkerPosition(f, width));
     if (engine::GameObject* frame = Child("bossHpBG")) {
@@ -304,6 +314,7 @@ void GameWorldLevelInfo::UpdateProgress() {
     SetChildText("description", GameManager::GetRank(lastRank));
     if (engine::GameObject* description = Child("description")) {
         tw::Kill(description->transform(), true);
-        tw::DOPunchPosition(description->transform(), engine::Vector3(12, 0, 0), 1.0f, 10, 1.0f).SetUpdate(true);
+        tw::DOPunchPosition(description->transform(), engine::Vector3(12, 0, 0), 1.0f, 10, 1.0f)
+            .SetUpdate(true);
     }
 }

@@ -42,7 +42,8 @@ public:
     static constexpr const char* kLayout = "UI/Prefabs/GameScene/GameSceneLevelInfo";
     static constexpr const char* kChallengeLevelsLayout = "UI/Prefabs/ChallengeLevelsInfo";
 
-    static GameWorldLevelInfo* Create(engine::Transform* parent, LevelType type, GameScene::SceneMode sceneMode);
+    static GameWorldLevelInfo* Create(engine::Transform* parent, LevelType type,
+                                      GameScene::SceneMode sceneMode);
 
     engine::Ref<MotorcycleHost> host;
     engine::Ref<Boss> boss;

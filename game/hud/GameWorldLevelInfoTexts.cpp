@@ -32,7 +32,8 @@ constexpr int kBoxBlinks = 7;
 
 engine::Vector3 GameWorldLevelInfo::SpinePoint(const Motorcycle& motor) {
     const Driver* rider = motor.driver();
-    if (const engine::Transform* spine = rider ? rider->mBip001Spine.get() : nullptr) return spine->position();
+    if (const engine::Transform* spine = rider ? rider->mBip001Spine.get() : nullptr)
+        return spine->position();
     return motor.transform()->position();
 }
 
@@ -116,10 +117,13 @@ void GameWorldLevelInfo::ShowVehicleBox(const MapUnitVehicle& vehicle, int atk) 
     if (mask) {
         mask->padding.z = LevelInfoGauges::RightInset(from, length);
         engine::Ref<engine::RectMask2D> maskRef(mask);
-        aiInfoBoxHpTweener_ = tw::Float(from, to, kBoxDrain, [maskRef, length](float v) {
-                                  if (engine::RectMask2D* m = maskRef.get())
-                                      m->padding.z = LevelInfoGauges::RightInset(v, length);
-                              }).SetEase(tw::Ease::OutBounce).SetTarget(mask);
+        aiInfoBoxHpTweener_ = tw::Float(from, to, kBoxDrain,
+                                        [maskRef, length](float v) {
+                                            if (engine::RectMask2D* m = maskRef.get())
+                                                m->padding.z = LevelInfoGauges::RightInset(v, length);
+                                        })
+                                  .SetEase(tw::Ease::OutBounce)
+                                  .SetTarget(mask);
     }
 
     engine::Ref<GameWorldLevelInfo> self(this);

@@ -11,7 +11,9 @@ engine::Vector4 LevelInfoGauges::BossMaskInsets(float fraction, float width) {
     return engine::Vector4(0.0f, 0.0f, RightInset(fraction, width), 0.0f);
 }
 
-engine::Vector4 LevelInfoGauges::EmptyBossMaskInsets(float width) { return engine::Vector4(0.0f, width, 0.0f, 0.0f); }
+engine::Vector4 LevelInfoGauges::EmptyBossMaskInsets(float width) {
+    return engine::Vector4(0.0f, width, 0.0f, 0.0f);
+}
 
 engine::Vector2 LevelInfoGauges::BossMarkerPosition(float fraction, float width) {
     return engine::Vector2(fraction * width, 0.0f);

@@ -46,8 +46,8 @@ void MoneyTips::Show(int count, engine::Transform* target, bool isGem) {
             return;
         }
         engine::Canvas* canvas = OrukUtils::RootCanvas();
-        engine::GameObject* go =
-            engine::Instantiate(op.result.get(), canvas ? canvas->transform() : HudView::ParentOrRootCanvas(nullptr));
+        engine::GameObject* go = engine::Instantiate(
+            op.result.get(), canvas ? canvas->transform() : HudView::ParentOrRootCanvas(nullptr));
         auto* tip = go->AddComponent<MoneyTips>();
         tip->Init(count, follow.get(), canvas ? canvas->worldCamera.get() : nullptr);
         if (!isGem) return;

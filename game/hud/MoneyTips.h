@@ -14,7 +14,9 @@ class Transform;
 // goes. At most one is alive: a request while one is up is dropped.
 class MoneyTips : public engine::MonoBehaviour {
 public:
-    static void Declare(engine::ComponentDecl<MoneyTips>& d) { d.Name("MoneyTips").Base<engine::MonoBehaviour>(); }
+    static void Declare(engine::ComponentDecl<MoneyTips>& d) {
+        d.Name("MoneyTips").Base<engine::MonoBehaviour>();
+    }
     static constexpr const char* kLayout = "UI/Prefabs/CurrencyTips";
     static constexpr const char* kGemSprite = "game_diamond";
     static constexpr const char* kSound = "1009";

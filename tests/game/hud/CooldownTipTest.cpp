@@ -29,8 +29,9 @@ TEST_P(CooldownCount, CountsTheShotsBackUpWithTheRefill) {
 
 INSTANTIATE_TEST_SUITE_P(Refills, CooldownCount,
                          ::testing::Values(CountCase{"Start", 5, 0, 0}, CountCase{"TwoFifths", 5, 0.4f, 2},
-                                           CountCase{"JustBeforeTheEnd", 5, 0.999f, 4}, CountCase{"End", 5, 1, 5},
-                                           CountCase{"OneShot", 1, 0.99f, 0}, CountCase{"ManyShots", 30, 0.5f, 15}),
+                                           CountCase{"JustBeforeTheEnd", 5, 0.999f, 4},
+                                           CountCase{"End", 5, 1, 5}, CountCase{"OneShot", 1, 0.99f, 0},
+                                           CountCase{"ManyShots", 30, 0.5f, 15}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CooldownColour, TurnsFromWhiteIntoTheArcsColourChannelByChannel) {

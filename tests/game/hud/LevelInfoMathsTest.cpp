@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <optional>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "hud/FloatingCombatText.h"
 #include "hud/LevelInfoGauges.h"
@@ -30,15 +30,16 @@ class LevelPathPlaces : public ::testing::TestWithParam<PathCase> {};
 TEST_P(LevelPathPlaces, CentresTheNodesOnABackgroundThatGrowsWithTheTheme) {
     const PathCase& c = GetParam();
     EXPECT_FLOAT_EQ(LevelPathBar::BackgroundWidth(c.levels), c.width);
-    for (int i = 0; i < c.levels; ++i) EXPECT_FLOAT_EQ(LevelPathBar::NodeX(i, c.levels), c.xs[size_t(i)]) << i;
+    for (int i = 0; i < c.levels; ++i)
+        EXPECT_FLOAT_EQ(LevelPathBar::NodeX(i, c.levels), c.xs[size_t(i)]) << i;
 }
 
-INSTANTIATE_TEST_SUITE_P(Themes, LevelPathPlaces,
-                         ::testing::Values(PathCase{"OneLevel", 1, 340, {0}},
-                                           PathCase{"TwoLevels", 2, 360, {-10, 10}},
-                                           PathCase{"FiveLevels", 5, 420, {-40, -20, 0, 20, 40}},
-                                           PathCase{"EightLevels", 8, 480, {-70, -50, -30, -10, 10, 30, 50, 70}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Themes, LevelPathPlaces,
+    ::testing::Values(PathCase{"OneLevel", 1, 340, {0}}, PathCase{"TwoLevels", 2, 360, {-10, 10}},
+                      PathCase{"FiveLevels", 5, 420, {-40, -20, 0, 20, 40}},
+                      PathCase{"EightLevels", 8, 480, {-70, -50, -30, -10, 10, 30, 50, 70}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct NodeColorCase {
     const char* name;
@@ -109,7 +110,8 @@ INSTANTIATE_TEST_SUITE_P(Bars, BossBar,
                                            BossBarCase{"NotARoundShare", 1, 3, 300, 1.0f / 3, 200, 100},
                                            BossBarCase{"Dead", 0, 1000, 576, 0, 576, 0},
                                            BossBarCase{"NoMaximumShowsNothing", 50, 0, 576, 0, 576, 0},
-                                           BossBarCase{"OverTheMaximumStaysFull", 1200, 1000, 576, 1, 0, 576}),
+                                           BossBarCase{"OverTheMaximumStaysFull", 1200, 1000, 576, 1, 0,
+                                                       576}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BossBarWithoutBoss, HidesTheWholeFill) {
@@ -133,7 +135,8 @@ TEST_P(ProgressMarker, RidesAtTheEndOfTheFill) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Fills, ProgressMarker,
-                         ::testing::Values(ProgressCase{"Start", 0, 508, 0}, ProgressCase{"Quarter", 0.25f, 508, 127},
+                         ::testing::Values(ProgressCase{"Start", 0, 508, 0},
+                                           ProgressCase{"Quarter", 0.25f, 508, 127},
                                            ProgressCase{"Finish", 1, 508, 508}),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -235,12 +238,14 @@ INSTANTIATE_TEST_SUITE_P(
         LookCase{"RiderPlain", Op::Rider, 120, false, false, false, "120", std::nullopt, 1, 0.2f, 1.5f},
         LookCase{"RiderCritical", Op::Rider, 240, true, false, false, "Critical 240", kRed, 1, 0.35f, 2},
         LookCase{"RiderRevenge", Op::Rider, 90, false, true, false, "Revenge 90", kPurple, 1, 0.35f, 2},
-        LookCase{"RiderCriticalRevengeIsPurple", Op::Rider, 300, true, true, false, "Critical Revenge 300", kPurple,
-                 1, 0.35f, 2},
+        LookCase{"RiderCriticalRevengeIsPurple", Op::Rider, 300, true, true, false, "Critical Revenge 300",
+                 kPurple, 1, 0.35f, 2},
         LookCase{"BossPlain", Op::Boss, 55, false, false, false, "55", std::nullopt, 1, 0.2f, 1.5f},
         LookCase{"BossRocket", Op::Boss, 800, false, false, true, "800", kRed, 1, 0.35f, 2},
-        LookCase{"BossRocketRevengeIsRed", Op::Boss, 800, false, true, true, "Revenge 800", kRed, 1, 0.35f, 2},
-        LookCase{"BossCriticalRevenge", Op::Boss, 70, true, true, false, "Critical Revenge 70", kPurple, 1, 0.35f, 2},
+        LookCase{"BossRocketRevengeIsRed", Op::Boss, 800, false, true, true, "Revenge 800", kRed, 1, 0.35f,
+                 2},
+        LookCase{"BossCriticalRevenge", Op::Boss, 70, true, true, false, "Critical Revenge 70", kPurple, 1,
+                 0.35f, 2},
         LookCase{"LifeSteal", Op::LifeSteal, 12, false, false, false, "Life Steal 12", kRed, 1, 0.35f, 2},
         LookCase{"Rebound", Op::Rebound, 33, false, false, false, "Rebound 33", kPink, 1, 0.35f, 2},
         LookCase{"Vehicle", Op::Vehicle, 45, false, false, false, "45", std::nullopt, 2, 0.15f, 1},

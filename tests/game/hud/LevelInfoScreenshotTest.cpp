@@ -80,7 +80,8 @@ protected:
         const std::vector<unsigned char> pixels = device_->ReadPixels();
         const char* dir = std::getenv("MOTO_SCREENSHOT_DIR");
         const std::filesystem::path out =
-            std::filesystem::path(dir ? dir : std::filesystem::temp_directory_path().string()) / (name + ".png");
+            std::filesystem::path(dir ? dir : std::filesystem::temp_directory_path().string()) /
+            (name + ".png");
         ASSERT_TRUE(engine::WritePng(out.string(), kWidth, kHeight, pixels));
         const std::filesystem::path ref = ReferenceDir() / (name + ".png");
         if (std::getenv("MOTO_UPDATE_REFERENCES")) {
@@ -106,9 +107,10 @@ protected:
             }
             if (worst > 48) ++far;
         }
-        EXPECT_LT(double(total) / double(a.size() / 4 * 3), 4.0) << name << " differs from its reference on average";
-        EXPECT_LT(double(far) / double(a.size() / 4), 0.01) << name << " differs in " << far << " pixels (" << out
-                                                            << ")";
+        EXPECT_LT(double(total) / double(a.size() / 4 * 3), 4.0)
+            << name << " differs from its reference on average";
+        EXPECT_LT(double(far) / double(a.size() / 4), 0.01)
+            << name << " differs in " << far << " pixels (" << out << ")";
     }
 
     MotorcycleAI* Rider(engine::Vector3 spine) {
@@ -135,7 +137,8 @@ protected:
     }
 
     void NormalRun() {
-        UseTheme({LevelType::normal, LevelType::normal, LevelType::bonus, LevelType::normal, LevelType::boss}, 1, 6);
+        UseTheme({LevelType::normal, LevelType::normal, LevelType::bonus, LevelType::normal, LevelType::boss},
+                 1, 6);
         Bar(LevelType::normal, GameScene::SceneMode::normal);
         info_->Play();
         info_->host = Host({0, 1.2f, 6});
@@ -185,8 +188,8 @@ protected:
     }
 
     void PreRun() {
-        UseTheme({LevelType::normal, LevelType::normal, LevelType::bonus, LevelType::normal, LevelType::normal,
-                  LevelType::normal, LevelType::boss},
+        UseTheme({LevelType::normal, LevelType::normal, LevelType::bonus, LevelType::normal,
+                  LevelType::normal, LevelType::normal, LevelType::boss},
                  3, 17);
         Bar(LevelType::normal, GameScene::SceneMode::normal);
         Run(0.5f);
@@ -214,12 +217,15 @@ TEST_P(LevelInfoScreenshot, MatchesItsReference) {
     ShootAndCompare("levelinfo_" + scene + "_" + GetParam().language);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Views, LevelInfoScreenshot,
-    ::testing::Values(ShotCase{"prerun", "English"}, ShotCase{"prerun", "Arabic"}, ShotCase{"prerun", "Chinese"},
-                      ShotCase{"run", "English"}, ShotCase{"run", "Arabic"}, ShotCase{"run", "Chinese"},
-                      ShotCase{"boss", "English"}, ShotCase{"boss", "Arabic"}, ShotCase{"boss", "Chinese"},
-                      ShotCase{"tips", "English"}, ShotCase{"tips", "Arabic"}, ShotCase{"tips", "Chinese"}),
-    [](const auto& info) { return std::string(info.param.scene) + "_" + info.param.language; });
+INSTANTIATE_TEST_SUITE_P(Views, LevelInfoScreenshot,
+                         ::testing::Values(ShotCase{"prerun", "English"}, ShotCase{"prerun", "Arabic"},
+                                           ShotCase{"prerun", "Chinese"}, ShotCase{"run", "English"},
+                                           ShotCase{"run", "Arabic"}, ShotCase{"run", "Chinese"},
+                                           ShotCase{"boss", "English"}, ShotCase{"boss", "Arabic"},
+                                           ShotCase{"boss", "Chinese"}, ShotCase{"tips", "English"},
+                                           ShotCase{"tips", "Arabic"}, ShotCase{"tips", "Chinese"}),
+                         [](const auto& info) {
+                             return std::string(info.param.scene) + "_" + info.param.language;
+                         });
 
 }  // namespace

@@ -37,7 +37,8 @@ TEST_P(LevelInfoViews, ShowsTheModesPreRunViewThenItsRunningView) {
     ChallengeManager::instance().SetLevelIndex(4);
     Bar(c.type, c.mode);
     const char* views[] = {"launchNode", "challengeNode", "inGameNode", "bossNode", "newyearBeastNode"};
-    for (const char* v : views) EXPECT_EQ(ChildActive(v), std::string(v) == c.preRun) << "before the run: " << v;
+    for (const char* v : views)
+        EXPECT_EQ(ChildActive(v), std::string(v) == c.preRun) << "before the run: " << v;
     EXPECT_EQ(Text("levelIndex"), c.levelIndex);
     EXPECT_EQ(Text("description"), c.description);
     info_->Play();
@@ -51,10 +52,12 @@ INSTANTIATE_TEST_SUITE_P(
     Modes, LevelInfoViews,
     ::testing::Values(
         ViewCase{"NormalLevel", Mode::normal, LevelType::normal, "launchNode", "inGameNode", "12", "", ""},
-        ViewCase{"BonusLevel", Mode::normal, LevelType::bonus, "launchNode", "inGameNode", "", "Bonus Level", ""},
+        ViewCase{"BonusLevel", Mode::normal, LevelType::bonus, "launchNode", "inGameNode", "", "Bonus Level",
+                 ""},
         ViewCase{"BossLevel", Mode::normal, LevelType::boss, "launchNode", "bossNode", "", "", "BOSS"},
         ViewCase{"OneLife", Mode::challenge, LevelType::normal, "challengeNode", "inGameNode", "5", "", ""},
-        ViewCase{"StarWar", Mode::newyear, LevelType::boss, "newyearBeastNode", "bossNode", "", "", "STAR BEAST"},
+        ViewCase{"StarWar", Mode::newyear, LevelType::boss, "newyearBeastNode", "bossNode", "", "",
+                 "STAR BEAST"},
         ViewCase{"ChallengeBoss", Mode::challenge_boss, LevelType::boss, "", "bossNode", "", "", "BOSS"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -63,6 +66,11 @@ TEST_F(LevelInfoTest, TheOneLifeViewCountsTheTriesLeft) {
     ChallengeManager::instance().SetRemainingTimes(2);
     Bar(LevelType::normal, Mode::challenge);
     EXPECT_EQ(Text("challengeTimes"), "Lives: 2");
+}
+
+TEST_F(LevelInfoTest, TheKeyedTextsOfTheHiddenViewsAreFilledToo) {
+    Bar(LevelType::boss, Mode::newyear);
+    EXPECT_EQ(Text("@29008"), "STAR BEAST");
 }
 
 TEST_F(LevelInfoTest, ABonusLevelTurnsTheStartPinkAndShowsTheDiamond) {
@@ -81,8 +89,8 @@ TEST_F(LevelInfoTest, ABonusLevelTurnsTheStartPinkAndShowsTheDiamond) {
 // ---- the level path ---------------------------------------------------------------------
 
 TEST_F(LevelInfoTest, TheLevelPathHasANodePerLevelColouredAndTagged) {
-    const std::vector<LevelType> types = {LevelType::normal, LevelType::bonus, LevelType::normal, LevelType::boss,
-                                          LevelType::normal};
+    const std::vector<LevelType> types = {LevelType::normal, LevelType::bonus, LevelType::normal,
+                                          LevelType::boss, LevelType::normal};
     UseTheme(types, 3, 20);
     Bar(LevelType::boss, Mode::normal);
     EXPECT_EQ(Text("level"), "Level 21");
@@ -182,7 +190,8 @@ TEST_F(ProgressTest, TheFillAndMarkerFollowTheTrackAndTheRankTextTheRank) {
     Steps(1);
     engine::Image* fill = info_->ChildImage("gameProgress");
     EXPECT_NEAR(fill->fillAmount, 0.4f, 1e-5f);
-    EXPECT_NEAR(info_->gameProgressMark->anchoredPosition().x, 0.4f * RectOf("gameProgress")->rect().width, 1e-3f);
+    EXPECT_NEAR(info_->gameProgressMark->anchoredPosition().x, 0.4f * RectOf("gameProgress")->rect().width,
+                1e-3f);
     EXPECT_EQ(Text("description"), "4th");
     host_->rank = 0;
     map->gameProgress = 0.9f;

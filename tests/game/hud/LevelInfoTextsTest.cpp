@@ -8,6 +8,8 @@
 #include "data/config/MotorcycleAttributeTemplate.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Resources.h"
+#include "framework/ArabicFixer.h"
+#include "framework/GameText.h"
 #include "hud/AIHPBar.h"
 #include "hud/CanvasPoint.h"
 #include "hud/FloatingCombatText.h"
@@ -153,8 +155,14 @@ const engine::Color kPink(248 / 255.0f, 0, 1, 200 / 255.0f);
 INSTANTIATE_TEST_SUITE_P(
     Calls, LevelInfoTextCases,
     ::testing::Values(
-        TextCase{"AttackOnRider", [](auto& t) { t.info()->ShowAttackAI(t.ai()); }, "120", true, {},
-                 [](auto& t) { return SpineOf(t.ai()) + engine::Vector3(0, 1, 0); }, 0.2f, 1.5f},
+        TextCase{"AttackOnRider",
+                 [](auto& t) { t.info()->ShowAttackAI(t.ai()); },
+                 "120",
+                 true,
+                 {},
+                 [](auto& t) { return SpineOf(t.ai()) + engine::Vector3(0, 1, 0); },
+                 0.2f,
+                 1.5f},
         TextCase{"CriticalRevengeOnRider",
                  [](auto& t) {
                      t.rider()->lastAttckIsCritical = true;
@@ -163,19 +171,34 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  "Critical Revenge 120", false, kPurple,
                  [](auto& t) { return SpineOf(t.ai()) + engine::Vector3(0, 1, 0); }, 0.35f, 2.0f},
-        TextCase{"RocketOnBoss", [](auto& t) { t.info()->ShowAttackBoss(t.boss(), 800, true); }, "800", false, kRed,
-                 [](auto& t) { return t.boss()->flyTextTarget->position() + engine::Vector3(0, 1, 0); }, 0.35f, 2.0f},
-        TextCase{"PlainHitOnBoss", [](auto& t) { t.info()->ShowAttackBoss(t.boss(), 55, false); }, "55", true, {},
-                 [](auto& t) { return t.boss()->flyTextTarget->position() + engine::Vector3(0, 1, 0); }, 0.2f, 1.5f},
-        TextCase{"LifeSteal", [](auto& t) { t.info()->ShowAbsorbHP(t.host(), 12); }, "Life Steal 12", false, kRed,
-                 [](auto& t) { return SpineOf(t.host()) + engine::Vector3(0, 1, 0); }, 0.35f, 2.0f},
-        TextCase{"ReboundOnRider", [](auto& t) { t.info()->ShowReboundHP(t.ai(), 33); }, "Rebound 33", false, kPink,
-                 [](auto& t) { return SpineOf(t.ai()) + engine::Vector3(0, 1, 0); }, 0.35f, 2.0f},
-        TextCase{"ReboundOnBoss", [](auto& t) { t.info()->ShowReboundHP(t.boss(), 40); }, "Rebound 40", false, kPink,
-                 [](auto& t) { return t.boss()->GetGunAttackPosition() + engine::Vector3(0, 1, 0); }, 0.35f, 2.0f},
-        TextCase{"AttackOnVehicle", [](auto& t) { t.info()->ShowAttackVehicle(t.vehicle()); }, "120", true, {},
-                 [](auto& t) { return t.vehicle()->GetGunAttackPosition() + engine::Vector3(0, 2, 0); }, 0.15f, 1.0f},
-        TextCase{"Miss", [](auto& t) { t.info()->ShowMiss(t.ai()); }, "Miss", false, engine::Color(0, 1, 0, 1),
+        TextCase{"RocketOnBoss", [](auto& t) { t.info()->ShowAttackBoss(t.boss(), 800, true); }, "800", false,
+                 kRed, [](auto& t) { return t.boss()->flyTextTarget->position() + engine::Vector3(0, 1, 0); },
+                 0.35f, 2.0f},
+        TextCase{"PlainHitOnBoss",
+                 [](auto& t) { t.info()->ShowAttackBoss(t.boss(), 55, false); },
+                 "55",
+                 true,
+                 {},
+                 [](auto& t) { return t.boss()->flyTextTarget->position() + engine::Vector3(0, 1, 0); },
+                 0.2f,
+                 1.5f},
+        TextCase{"LifeSteal", [](auto& t) { t.info()->ShowAbsorbHP(t.host(), 12); }, "Life Steal 12", false,
+                 kRed, [](auto& t) { return SpineOf(t.host()) + engine::Vector3(0, 1, 0); }, 0.35f, 2.0f},
+        TextCase{"ReboundOnRider", [](auto& t) { t.info()->ShowReboundHP(t.ai(), 33); }, "Rebound 33", false,
+                 kPink, [](auto& t) { return SpineOf(t.ai()) + engine::Vector3(0, 1, 0); }, 0.35f, 2.0f},
+        TextCase{"ReboundOnBoss", [](auto& t) { t.info()->ShowReboundHP(t.boss(), 40); }, "Rebound 40", false,
+                 kPink, [](auto& t) { return t.boss()->GetGunAttackPosition() + engine::Vector3(0, 1, 0); },
+                 0.35f, 2.0f},
+        TextCase{"AttackOnVehicle",
+                 [](auto& t) { t.info()->ShowAttackVehicle(t.vehicle()); },
+                 "120",
+                 true,
+                 {},
+                 [](auto& t) { return t.vehicle()->GetGunAttackPosition() + engine::Vector3(0, 2, 0); },
+                 0.15f,
+                 1.0f},
+        TextCase{"Miss", [](auto& t) { t.info()->ShowMiss(t.ai()); }, "Miss", false,
+                 engine::Color(0, 1, 0, 1),
                  [](auto& t) { return SpineOf(t.ai()) + engine::Vector3(0, 1, 0); }, 0.35f, 2.0f}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -224,6 +247,22 @@ TEST_F(LevelInfoTexts, TheAttackersFlagsAreReadOncePerText) {
     EXPECT_EQ(Newest()->text, "120");
 }
 
+// Right-to-left prefixes are shaped together with their numbers, so the
+// number stays on the reading side and the prefix keeps its space.
+class LevelInfoTextsArabic : public LevelInfoTexts {
+protected:
+    std::string Language() const override { return "Arabic"; }
+};
+
+TEST_F(LevelInfoTextsArabic, APrefixIsShapedWithItsNumber) {
+    info_->ShowReboundHP(ai_, 33);
+    const std::string raw = GameText::Raw("@1020");
+    ASSERT_TRUE(ArabicFixer::HasRightToLeft(raw));
+    EXPECT_EQ(Newest()->text, ArabicFixer::Fix(raw + "33"));
+    EXPECT_NE(Newest()->text, GameText::Get("@1020") + "33")
+        << "not the shaped prefix with the number stuck on";
+}
+
 // ---- the AI rider's HP bar ----------------------------------------------------------------
 
 class LevelInfoDrain : public LevelInfoTexts {
@@ -269,7 +308,8 @@ protected:
     engine::RectTransform* Box() const { return RectOf("aiInfoBox"); }
     float Alpha() const { return Child("aiInfoBox")->GetComponent<engine::CanvasGroup>()->alpha; }
     float Shown() const {
-        const float length = static_cast<engine::RectTransform*>(Child("aiHp")->transform()->parent())->rect().width;
+        const float length =
+            static_cast<engine::RectTransform*>(Child("aiHp")->transform()->parent())->rect().width;
         return 1.0f - Child("aiHp")->GetComponent<engine::RectMask2D>()->padding.z / length;
     }
     void Hit(int damage) {
