@@ -132,7 +132,7 @@ void AutoPlayer::Watch() {
     for (const Motorcycle* m : engine::FindObjectsOfType<Motorcycle>())
         if (!Finite(m->transform()->position()))
             return Fail("a motorcycle's position is not finite (" + m->gameObject()->name + ")");
-    if (options_.verbose && phase_ == Phase::riding && run_.frames % 300 == 0)
+    if (options_.verbose && phase_ == Phase::riding && frame_ % 300 == 0)
         if (const GameScene* scene = GameScene::Current(); scene && scene->host) {
             const engine::Vector3 p = scene->host->transform()->position();
             std::fprintf(stderr, "autoplay: run frame %ld at %.1f %.1f %.1f lane %.1f goal %.1f finger %.0f target %.2f last %.0f state %s\n", run_.frames,

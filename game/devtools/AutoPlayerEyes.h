@@ -20,9 +20,9 @@ public:
     struct Settings {
         float lookAhead = 45;     // metres ahead the rider looks
         float laneHalfWidth = 0.7f;
-        float firstLane = -4.5f;
+        float firstLane = -3.5f;  // the outer half-metres are left alone: not every stretch has a wall
         float laneStep = 1.0f;
-        int laneCount = 10;
+        int laneCount = 8;
         float danger = 14;        // less free road than this is a threat
     };
 
