@@ -160,7 +160,9 @@ def lottery_box(i):
     opened = image("opened", ATLAS + "white", (0, 0), (170, 170), color=[1, 0.95, 0.8, 1], active=False,
                    children=[image("icon", ATLAS + "game_coin", (0, 18), (96, 96)),
                              text("count", "", 34, (0, -56), (160, 48), color=BROWN, outline=False)])
-    return node("node", rect((0, 0), (170, 170)), [], [closed, opened])
+    # The box takes the touch itself: its pictures under it do not.
+    touch = {"type": "Image", "color": [1, 1, 1, 0], "raycastTarget": True}
+    return node("node", rect((0, 0), (170, 170)), [touch], [closed, opened])
 
 
 def lottery_result_panel():

@@ -1,7 +1,9 @@
 #include "activities/TaskBox.h"
 
 #include "data/state/TaskManager.h"
+#include "framework/CustomButton.h"
 #include "framework/LayoutOpener.h"
+#include "framework/OrukUtils.h"
 
 void TaskBox::Create(engine::Transform* parent, std::function<void()> closeCallback) {
     LayoutOpener::OpenAsync<TaskBox>(
@@ -25,5 +27,11 @@ void TaskBox::CreateWhenHasCompletedTask(engine::Transform* parent, std::functio
 void TaskBox::Awake() {
     PopupPanel::Awake();
     FillTexts();
+    // The box's own rows are not drawn yet; its close button already works.
+    if (engine::GameObject* close = OrukUtils::FindGameObjectByNameInAllChildren(gameObject(), "close"))
+        if (CustomButton* button = close->GetComponent<CustomButton>())
+            button->onClick.Add([self = engine::Ref<TaskBox>(this)] {
+                if (self) self->Close();
+            });
     if (TaskManager* tasks = TaskManager::Instance()) tasks->Save();
 }

@@ -45,7 +45,7 @@ constexpr float kEdge = 24;           // pixels kept from the screen's sides
 constexpr const char* kSurface = "WholeScreenEvent";
 
 // The end panels' buttons, in the order the player presses them.
-constexpr const char* kEndButtons[] = {"nothanks", "nothanksBtn", "confirm", "confirmBtn"};
+constexpr const char* kEndButtons[] = {"nothanks", "nothanksBtn", "confirm", "confirmBtn", "@12005"};  // "@12005": the boss-defeated panel takes its reward once there
 // Buttons that close a popup on the home page.
 constexpr const char* kCloseButtons[] = {"closeBtn", "CloseBtn", "close", "Close", "closeButton", "btnClose",
                                          "backBtn", "okBtn", "confirmBtn", "agreeBtn", "AgreeButton"};
@@ -382,6 +382,8 @@ void AutoPlayer::Ended() {
     }
     for (const char* name : kEndButtons)
         if (PressNamed(name)) return;
+    // The prize draw: with nothing else to press, open a box.
+    PressNamed("node");
 }
 
 void AutoPlayer::Returning() { Ended(); }

@@ -94,7 +94,21 @@ protected:
     // `stop` says so; a death lifts the finger.
     template <class F>
     void RideUntil(F stop, int frames) {
+        // An offer the home page put up is closed first, as a person would.
+        for (int tries = 0; tries < 4; ++tries) {
+            const auto close = AutoPlayerScreen::Find("close");
+            if (!close) break;
+            Tap(close->centre);
+            engine_->RunFrames(30);
+        }
+        // A touch where nothing of the interface but the whole-screen surface takes it.
         engine::Vector2 finger(360, 400);
+        for (const engine::Vector2 at : {engine::Vector2(360, 400), engine::Vector2(360, 560), engine::Vector2(220, 460),
+                                         engine::Vector2(500, 460), engine::Vector2(360, 760)})
+            if (AutoPlayerScreen::Free(at, "WholeScreenEvent")) {
+                finger = at;
+                break;
+            }
         engine::InputInjector::TouchDown(0, finger);
         engine_->Step();
         for (int i = 0; i < frames && !stop(); ++i) {
