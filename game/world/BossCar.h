@@ -1,35 +1,12 @@
 #pragma once
-#include "engine/math/Quaternion.h"
-#include "engine/scene/Ref.h"
-#include "world/Boss.h"
+#include "world/BossCannonVehicle.h"
 
 // The car boss: a turning cannon on a wheeled body that fires volleys of
 // grenades back at the player.
-class BossCar : public Boss {
+class BossCar : public BossCannonVehicle {
 public:
     static void Declare(engine::ComponentDecl<BossCar>& d);
 
-    engine::Ref<engine::Transform> mBodyRoot;
-    engine::Ref<engine::Transform> mWheelRoot;
-    engine::Ref<engine::Transform> mCannon;
-    engine::Ref<engine::Transform> mFollowNode;
-    engine::Ref<engine::Transform> mLunchNode;
-    int mAttackTimes = 0;
-    engine::Quaternion startCannonRotation = engine::Quaternion::Euler(0, 180, 0);
-    bool isLookAtTarget = false;
-
-    void Awake() override;
-    void OnDestroy() override;
-    void Init() override;
-    void Update() override;
-    void Play() override;
-    void OnNearHostBegin() override;
-    void OnNearHostOver() override;
-    bool CanBeginNearHost() const override;
-
-    void PreAttack();
-    void ExcuteAttack();
-
-private:
-    void FireGrenade();
+protected:
+    void FireShot(engine::Transform* lunch, engine::Transform* cannon) override;
 };
