@@ -8,7 +8,7 @@
 #include "world/Boss.h"
 
 namespace engine {
-class Collision;
+struct Collision;
 class Transform;
 }  // namespace engine
 

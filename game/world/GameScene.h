@@ -39,7 +39,7 @@ class UrgentTaskPanel;
 namespace engine {
 class Camera;
 class Collider;
-class Collision;
+struct Collision;
 class GameObject;
 class ParticleSystem;
 class PointerEventData;

@@ -30,6 +30,7 @@
 #include "hud/GameWorldOneLifeDeadPanel.h"
 #include "support/OffscreenDevice.h"
 #include "tests/game/hud/HudFixture.h"
+#include "tests/game/hud/ReferencePicture.h"
 
 namespace {
 
@@ -64,52 +65,10 @@ protected:
         engine::RenderSettings::Reset();
     }
 
-    static std::filesystem::path ReferenceDir() {
-        for (const auto& root : engine::AssetPaths::Roots()) {
-            const std::filesystem::path dir = root.parent_path() / "tests" / "game" / "hud";
-            if (std::filesystem::is_directory(dir)) return dir / "reference";
-        }
-        return std::filesystem::path("tests") / "game" / "hud" / "reference";
-    }
-
+    // Renders a frame, writes it out and compares it with its reference.
     void ShootAndCompare(const std::string& name) {
         engine_->Step();
-        device_->Render();
-        const std::vector<unsigned char> pixels = device_->ReadPixels();
-        const char* dir = std::getenv("MOTO_SCREENSHOT_DIR");
-        const std::filesystem::path out =
-            std::filesystem::path(dir ? dir : std::filesystem::temp_directory_path().string()) / (name + ".png");
-        ASSERT_TRUE(engine::WritePng(out.string(), kWidth, kHeight, pixels));
-        const std::filesystem::path ref = ReferenceDir() / (name + ".png");
-        if (std::getenv("MOTO_UPDATE_REFERENCES")) {
-            std::filesystem::create_directories(ref.parent_path());
-            std::filesystem::copy_file(out, ref, std::filesystem::copy_options::overwrite_existing);
-            return;
-        }
-        const auto shot = engine::Texture2D::LoadPngFile(out.string());
-        const auto want = engine::Texture2D::LoadPngFile(ref.string());
-        ASSERT_TRUE(shot);
-        ASSERT_TRUE(want) << "no reference picture " << ref << " (MOTO_UPDATE_REFERENCES=1 stores it)";
-        ASSERT_EQ(want->width(), kWidth);
-        ASSERT_EQ(want->height(), kHeight);
-        const auto& a = shot->pixels();
-        const auto& b = want->pixels();
-        ASSERT_EQ(a.size(), b.size());
-        long long total = 0;
-        int far = 0;
-        for (size_t i = 0; i < a.size(); i += 4) {
-            int worst = 0;
-            for (size_t k = 0; k < 3; ++k) {
-                const int d = std::abs(int(a[i + k]) - int(b[i + k]));
-                total += d;
-                worst = std::max(worst, d);
-            }
-            if (worst > 48) ++far;
-        }
-        const double mean = double(total) / double(a.size() / 4 * 3);
-        const double farShare = double(far) / double(a.size() / 4);
-        EXPECT_LT(mean, 4.0) << name << " differs from its reference on average";
-        EXPECT_LT(farShare, 0.01) << name << " differs from its reference in " << far << " pixels (" << out << ")";
+        reference_picture::Compare(*device_, kWidth, kHeight, name);
     }
 
     // Opens the panel as a run would, with the same offer every time.
