@@ -101,7 +101,13 @@ std::vector<uint32_t> GltfAccessor::ReadIndices(int accessor) const {
         Fail("index accessor " + std::to_string(accessor) + " is not a list of whole numbers");
     std::vector<uint32_t> out;
     out.reserve(s.count);
-    for (size_t i = 0; i < s.count; ++i) out.push_back(static_cast<uint32_t>(Component(s, i, 0)));
+    for (size_t i = 0; i < s.count; ++i) {
+        // Signed component types can hold negative numbers, which no index is.
+        const double index = Component(s, i, 0);
+        if (!(index >= 0) || index > 4294967295.0)
+            Fail("index accessor " + std::to_string(accessor) + " holds an index out of range");
+        out.push_back(static_cast<uint32_t>(index));
+    }
     return out;
 }
 

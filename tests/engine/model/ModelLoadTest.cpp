@@ -209,6 +209,13 @@ INSTANTIATE_TEST_SUITE_P(
                                       "\"type\": \"VEC3\"}, {\"bufferView\": 0, \"componentType\": 5125, \"count\": 3, "
                                       "\"type\": \"SCALAR\"}]"),
                               "points past"},
+                      BadFile{"NegativeIndex",  // signed bytes: the third byte of the buffer reads -128
+                              Replace(Replace(kTriangleGltf, "{\"POSITION\": 0}, \"material\": 0",
+                                              "{\"POSITION\": 0}, \"indices\": 1, \"material\": 0"),
+                                      "\"type\": \"VEC3\"}]",
+                                      "\"type\": \"VEC3\"}, {\"bufferView\": 0, \"componentType\": 5120, \"count\": 3, "
+                                      "\"type\": \"SCALAR\"}]"),
+                              "out of range"},
                       BadFile{"NodeLoop", Replace(kTriangleGltf, "\"nodes\": [{\"name\": \"Tri\", \"mesh\": 0, \"translation\": [3, 0, 0]}]",
                                                   "\"nodes\": [{\"name\": \"A\", \"children\": [1]}, {\"name\": \"B\", \"children\": [0]}]"),
                               "loop"},
