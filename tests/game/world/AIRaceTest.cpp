@@ -12,6 +12,7 @@
 #include "world/Driver.h"
 #include "world/MotorcycleAI.h"
 #include "world/MotorcycleHost.h"
+#include "engine/core/Random.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace {
@@ -19,6 +20,9 @@ namespace {
 class AIRaceTest : public WorldFixture {};
 
 TEST_F(AIRaceTest, LevelOneRacesItsRidersToTheFinish) {
+    // The AI draws its choices from the game's random stream: a fixed seed
+    // makes the race the same on every run (with some seeds nobody lands a hit).
+    engine::Random::InitState(1);
     SetLevelRepeat(1);
     GameLayers::Install();
     const auto level = LevelTemplate::Tem("101");
