@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <cmath>
-#include <thread>
 #include <ctime>
 #include <cstdio>
 
@@ -17,6 +16,7 @@
 #include "engine/core/Random.h"
 #include "engine/graphics/Screen.h"
 #include "engine/input/InputInjector.h"
+#include "engine/platform/DelayedWorker.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
@@ -35,7 +35,7 @@
 namespace {
 
 constexpr int kFinger = 0;
-constexpr double kBootBound = 90;     // real seconds to reach the home page (the services answer in real time)
+constexpr double kBootBound = 90;     // game seconds to reach the home page
 constexpr float kPanelBound = 180;    // unscaled seconds from a run's end to the home page
 constexpr int kStartEvery = 600;      // frames: the start button is pressed on a multiple of this
 constexpr long kSettle = 90;          // frames the home page is looked at before the first touch
@@ -75,26 +75,28 @@ AutoPlayer::AutoPlayer(AutoPlayerOptions options, Output output)
 
 AutoPlayer::~AutoPlayer() {
     if (logListener_) engine::Debug::RemoveListener(logListener_);
-    if (engine::Engine* e = engine::Engine::Current(); e && hook_) e->RemoveHook(hook_);
+    if (engine::Engine* e = engine::Engine::Current()) {
+        if (hook_) e->RemoveHook(hook_);
+        if (clockHook_) e->RemoveHook(clockHook_);
+    }
 }
 
 void AutoPlayer::Attach() {
     cpuStart_ = CpuSeconds();
-    realStart_ = std::chrono::steady_clock::now();
     logListener_ = engine::Debug::AddListener([this](engine::LogType type, const std::string& message) {
         if ((type == engine::LogType::Error || type == engine::LogType::Exception) && firstError_.empty() &&
             phase_ != Phase::done)
             firstError_ = message;
     });
-    if (engine::Engine* e = engine::Engine::Current())
-        hook_ = e->AddHook(engine::Engine::HookPoint::EndOfFrame, [this] { Frame(); });
+    engine::Engine* e = engine::Engine::Current();
+    if (!e) return;
+    hook_ = e->AddHook(engine::Engine::HookPoint::EndOfFrame, [this] { Frame(); });
+    if (engine::DelayedWorker::steppedClock())
+        clockHook_ = e->AddHook(engine::Engine::HookPoint::FrameStart,
+                                [] { engine::DelayedWorker::StepTo(engine::Time::unscaledTimeAsDouble()); });
 }
 
 double AutoPlayer::GameSeconds() const { return engine::Time::unscaledTimeAsDouble(); }
-
-double AutoPlayer::RealSeconds() const {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - realStart_).count();
-}
 
 void AutoPlayer::Frame() {
     if (done()) return;
@@ -103,9 +105,6 @@ void AutoPlayer::Frame() {
     if (phase_ == Phase::riding) ++run_.frames;
     Watch();
     if (done()) return;
-    // Outside the race the game waits for services that answer in real time:
-    // no need to spin through thousands of empty frames meanwhile.
-    if (options_.headless && phase_ != Phase::riding) std::this_thread::sleep_for(std::chrono::microseconds(300));
     if (cooldown_ > 0) {
         --cooldown_;
         return;
@@ -211,7 +210,7 @@ void AutoPlayer::Boot() {
 }
 
 bool AutoPlayer::GameSceneBound() {
-    if (RealSeconds() <= kBootBound) return false;
+    if (GameSeconds() <= kBootBound) return false;
     Fail("the home page did not come within " + std::to_string(static_cast<int>(kBootBound)) + " seconds");
     return true;
 }

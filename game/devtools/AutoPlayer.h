@@ -1,5 +1,4 @@
 #pragma once
-#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -65,7 +64,6 @@ private:
     void CheckStore();
     bool SawDeadPanel() const;
     double GameSeconds() const;
-    double RealSeconds() const;
 
     AutoPlayerOptions options_;
     Output output_;
@@ -73,12 +71,12 @@ private:
     AutoPlayerEyes::Settings eyes_;
     Phase phase_ = Phase::boot;
     int hook_ = 0;
+    int clockHook_ = 0;  // steps the stand-ins' clock by game time
     int logListener_ = 0;
     std::string firstError_;
     long frame_ = 0;
     long phaseFrame_ = 0;
     double cpuStart_ = 0;
-    std::chrono::steady_clock::time_point realStart_;
     double runStart_ = 0;
     bool prepared_ = false;
     bool fingerDown_ = false;
