@@ -104,6 +104,7 @@ void AutoPlayer::Frame() {
     ++phaseFrame_;
     if (phase_ == Phase::riding) ++run_.frames;
     Watch();
+    NotePhase();
     if (done()) return;
     if (cooldown_ > 0) {
         --cooldown_;
@@ -141,6 +142,19 @@ void AutoPlayer::Watch() {
     if (phase_ == Phase::riding && GameSeconds() - runStart_ > options_.hangSeconds)
         return Fail("hang: the run neither ended nor died within " + std::to_string(options_.hangSeconds) +
                     " game seconds");
+}
+
+void AutoPlayer::NotePhase() {
+    if (phase_ == notedPhase_) return;
+    const double cpu = CpuSeconds();
+    if (options_.verbose) {
+        static constexpr const char* kNames[] = {"boot", "home", "riding", "ended", "returning", "done"};
+        std::fprintf(stderr, "autoplay: %s took %ld frames, %.2f cpu s\n", kNames[static_cast<int>(notedPhase_)],
+                     frame_ - notedFrame_, cpu - notedCpu_);
+    }
+    notedPhase_ = phase_;
+    notedFrame_ = frame_;
+    notedCpu_ = cpu;
 }
 
 // ---- touches -------------------------------------------------------------------
@@ -399,6 +413,7 @@ void AutoPlayer::Finish() {
     }
     run_.cpuSeconds = CpuSeconds() - cpuStart_;
     phase_ = Phase::done;
+    NotePhase();
     if (fingerDown_) engine::InputInjector::TouchUp(kFinger, finger_);
     fingerDown_ = false;
     output_(AutoPlayerReport::Line(run_));

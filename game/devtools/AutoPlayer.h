@@ -55,6 +55,7 @@ private:
     void Finish();
     void Fail(const std::string& why);
     void Watch();
+    void NotePhase();  // with --autoplay-verbose, what each phase cost
     void Dump() const;
     void Press(engine::Vector2 at);
     bool PressNamed(const char* name);
@@ -76,6 +77,9 @@ private:
     std::string firstError_;
     long frame_ = 0;
     long phaseFrame_ = 0;
+    Phase notedPhase_ = Phase::boot;
+    long notedFrame_ = 0;
+    double notedCpu_ = 0;
     double cpuStart_ = 0;
     double runStart_ = 0;
     bool prepared_ = false;
