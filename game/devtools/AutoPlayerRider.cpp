@@ -25,6 +25,8 @@ constexpr long kRegripEvery = 150;  // frames between two fresh holds of the scr
 constexpr int kSteerEvery = 4;      // frames between two looks ahead
 constexpr float kEdge = 24;         // pixels kept from the screen's sides
 constexpr const char* kSurface = "WholeScreenEvent";
+constexpr float kAdrift = 0.8f;    // metres between the rider and its steering goal that count as adrift
+constexpr long kAdriftFrames = 12; // frames adrift before taking hold again
 
 float ScreenWidth() { return static_cast<float>(std::max(engine::Screen::width(), 1)); }
 float ScreenHeight() { return static_cast<float>(std::max(engine::Screen::height(), 1)); }
@@ -44,6 +46,7 @@ void AutoPlayerRider::Down(engine::Vector2 at, float riderX) {
 void AutoPlayerRider::Begin(engine::Vector2 finger, float riderX) {
     frames_ = progressFrame_ = gripFrame_ = movedFrame_ = 0;
     cooldown_ = givingUp_ = 0;
+    adriftSince_ = -1;
     gaveUp_ = false;
     Down(finger, riderX);
 }
@@ -94,6 +97,7 @@ void AutoPlayerRider::Frame(GameScene& scene) {
         engine::InputInjector::TouchDown(kFinger, finger_);
         fingerDown_ = true;
         goalX_ = host->transform()->position().x;
+        adriftSince_ = -1;
         return;
     }
     if (frames_ % kSteerEvery == 0) Steer(scene);
@@ -106,6 +110,18 @@ bool AutoPlayerRider::Stuck(const engine::Vector3& at, const GameScene& scene) {
     progressFrame_ = frames_;
     progressZ_ = at.z;
     return stuck;
+}
+
+bool AutoPlayerRider::Adrift(const engine::Vector3& at, const engine::Vector3& velocity) {
+    // Off the goal the drags set and not closing on it.
+    const float off = goalX_ - at.x;
+    const bool closing = off * velocity.x > 0.5f * std::abs(off);
+    if (std::abs(off) < kAdrift || closing) {
+        adriftSince_ = -1;
+        return false;
+    }
+    if (adriftSince_ < 0) adriftSince_ = frames_;
+    return frames_ - adriftSince_ >= kAdriftFrames;
 }
 
 void AutoPlayerRider::Steer(GameScene& scene) {
@@ -127,6 +143,13 @@ void AutoPlayerRider::Steer(GameScene& scene) {
     if (frames_ - gripFrame_ > kRegripEvery) {
         // Take hold again now and then: the steering goal restarts where the
         // rider is, so the goal the drags aim at cannot drift from it.
+        gripFrame_ = frames_;
+        Lift();
+        return;
+    }
+    if (Adrift(at, me.velocity)) {
+        // The game moved the steering goal itself (a hit knocked the rider
+        // off its line): take hold again where the rider is now.
         gripFrame_ = frames_;
         Lift();
         return;

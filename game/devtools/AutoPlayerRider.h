@@ -50,6 +50,7 @@ private:
     void Down(engine::Vector2 at, float riderX);
     void Describe(const GameScene& scene) const;
     void GiveUp();
+    bool Adrift(const engine::Vector3& at, const engine::Vector3& velocity);
 
     AutoPlayerEyes::Settings eyes_;
     Buttons buttons_;
@@ -62,6 +63,7 @@ private:
     long progressFrame_ = 0;
     float progressZ_ = 0;
     long gripFrame_ = 0;
+    long adriftSince_ = -1;
     int unstick_ = 0;
     long movedFrame_ = 0;  // the last frame the rider was a metre further than before
     float movedZ_ = 0;
