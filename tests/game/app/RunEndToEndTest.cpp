@@ -2,6 +2,7 @@
 // splash, the start button, the home page, a run of level 101 to its finish
 // line and the result, and back to the home page with the play count
 // advanced and the rewards stored. A second run dies, continues and finishes.
+// The finger is the automatic player's: it steers by what the rider sees.
 #include <gtest/gtest.h>
 
 #include "RunFixture.h"
@@ -12,8 +13,6 @@ namespace {
 class RunEndToEndTest : public RunFixture {};
 
 TEST_F(RunEndToEndTest, Level101FromTheSplashToTheResultAndHome) {
-    GTEST_SKIP() << "the held-finger rider of this fixture no longer finishes level 101 now that the "
-                    "player's motorcycle really steers; these runs move to the automatic player";
     ASSERT_NO_FATAL_FAILURE(StartToHomePage());
     ASSERT_EQ(Scene()->currentLevel->key, "101");
     const int coins = GameManager::coin();
@@ -26,8 +25,6 @@ TEST_F(RunEndToEndTest, Level101FromTheSplashToTheResultAndHome) {
 }
 
 TEST_F(RunEndToEndTest, ARunThatDiesContinuesAndFinishes) {
-    GTEST_SKIP() << "the held-finger rider of this fixture no longer finishes level 101 now that the "
-                    "player's motorcycle really steers; these runs move to the automatic player";
     ASSERT_NO_FATAL_FAILURE(StartToHomePage());
     RideUntil([] { return Scene()->map()->gameProgress > 0.2f; }, 60 * 60);
     GameScene* scene = Scene();

@@ -10,6 +10,7 @@
 #include "data/state/ChallengeManager.h"
 #include "data/state/ShopManager.h"
 #include "data/state/ThemeManager.h"
+#include "devtools/AutoPlayerRider.h"
 #include "devtools/AutoPlayerScreen.h"
 #include "engine/graphics/Screen.h"
 #include "engine/input/InputInjector.h"
@@ -90,8 +91,9 @@ protected:
         ASSERT_TRUE(StepUntil(HomePage, 600));
     }
 
-    // Holds the finger down and steers toward the middle of the road until
-    // `stop` says so; a death lifts the finger.
+    // Rides as the automatic player does: the finger held down on the road
+    // and dragged toward the lane its eyes choose, until `stop` says so; a
+    // death lifts the finger.
     template <class F>
     void RideUntil(F stop, int frames) {
         // An offer the home page put up is closed first, as a person would.
@@ -109,19 +111,24 @@ protected:
                 finger = at;
                 break;
             }
-        engine::InputInjector::TouchDown(0, finger);
+        AutoPlayerRider::Buttons buttons;
+        buttons.press = [](const char* name) {
+            const auto button = AutoPlayerScreen::Find(name);
+            if (!button) return false;
+            engine::InputInjector::TouchDown(0, button->centre);
+            engine::InputInjector::TouchUp(0, button->centre);
+            return true;
+        };
+        buttons.closePopup = [press = buttons.press] { return press("close"); };
+        AutoPlayerRider rider({}, buttons);
+        GameScene* first = Scene();
+        rider.Begin(finger, first && first->host ? first->host->transform()->position().x : 0.0f);
         engine_->Step();
         for (int i = 0; i < frames && !stop(); ++i) {
-            GameScene* s = Scene();
-            MotorcycleHost* motor = s ? s->host.get() : nullptr;
-            if (motor && i % 10 == 0) {
-                const float off = motor->transform()->position().x;
-                finger.x = std::clamp(finger.x - off * 4, 40.0f, 680.0f);
-                engine::InputInjector::TouchMove(0, finger);
-            }
+            if (GameScene* s = Scene(); s && s->host && !s->isCompleted) rider.Frame(*s);
             engine_->Step();
         }
-        engine::InputInjector::TouchUp(0, finger);
+        rider.Lift();
         engine_->Step();
     }
 
