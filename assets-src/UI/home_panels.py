@@ -11,7 +11,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from hud_layouts import (ATLAS, BROWN, GOLD, OUT, WHITE, ad_badge, backdrop, button, fill, frame,  # noqa: E402
+from hud_layouts import (ATLAS, BROWN, GOLD, OUT, ad_badge, backdrop, button, fill, frame,  # noqa: E402
                          image, node, rect, text, write)
 
 PREFABS = os.path.dirname(OUT)
@@ -65,9 +65,9 @@ def home_dot_hint():
 
 def urgent_task_panel():
     """The urgent task banner at the top of a run: the task, its icon and the count."""
+    # A green wash over the icon, faded in when the task is done.
     getted = node("getted", rect((0, 0), (88, 88)), [{"type": "RawImage", "color": [0.3, 0.85, 0.3, 0],
-                                                      "raycastTarget": False}],
-                  [text("tick", "OK", 30, (0, 0), (80, 60), color=WHITE)])
+                                                      "raycastTarget": False}])
     thumbnail = node("thumbnail", rect((-200, 0), (100, 100)), [], [
         image("iconBg", ATLAS + "hud_disc", (0, 0), (100, 100), color=[0.32, 0.13, 0.05, 1]),
         image("icon", ATLAS + "icon_urgent_beat", (0, 0), (72, 72)),
