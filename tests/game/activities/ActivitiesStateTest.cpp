@@ -236,14 +236,7 @@ TEST_F(ActivitiesTest, OpeningTheBossListEndsTheReopenWishAndGoesOnWithoutItsLay
     int closed = 0;
     ChallengeBossPanel::Create(nullptr, [&] { ++closed; });
     EXPECT_FALSE(ChallengeBossPanel::enterNormalOpen());
-    TaskBox* box = nullptr;
-    for (int i = 0; i < 5 && !box; ++i) {
-        engine_->Step();
-        box = engine::FindObjectOfType<TaskBox>();
-    }
-    ASSERT_NE(box, nullptr);
-    EXPECT_EQ(closed, 0);
-    box->Close();
+    for (int i = 0; i < 5 && closed == 0; ++i) engine_->Step();
     EXPECT_EQ(closed, 1);
 }
 
