@@ -10,6 +10,7 @@
 #include "data/state/ChallengeManager.h"
 #include "data/state/ShopManager.h"
 #include "data/state/ThemeManager.h"
+#include "devtools/AutoPlayerScreen.h"
 #include "engine/graphics/Screen.h"
 #include "engine/input/InputInjector.h"
 #include "engine/scene/Time.h"
@@ -113,8 +114,9 @@ protected:
     // Collects the result and waits for the home page that follows.
     void CollectAndGoHome() {
         ASSERT_TRUE(StepUntil([] { return engine::FindObjectOfType<GameWorldResultPanel>() != nullptr; }, 1200));
-        engine_->RunFrames(60 * 3);  // "no thanks" scales in after a delay that grows with the play count
-        Tap(engine::Vector2(360, 640 - 470));  // "no thanks": the plain reward
+        // "no thanks" (the plain reward) scales in after a delay that grows with the play count.
+        ASSERT_TRUE(StepUntil([] { return AutoPlayerScreen::Find("nothanks").has_value(); }, 60 * 6));
+        Tap(AutoPlayerScreen::Find("nothanks")->centre);
         ASSERT_TRUE(StepUntil([] { return HomePage() && !engine::FindObjectOfType<GameWorldResultPanel>(); }, 60 * 20));
     }
 };
