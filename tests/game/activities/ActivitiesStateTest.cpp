@@ -229,14 +229,21 @@ TEST_F(ActivitiesTest, AClaimableGradePaysOnceAndRaisesTheGradeEvent) {
     EventController::getGradeRewardEvent().Remove(token);
 }
 
-TEST_F(ActivitiesTest, OpeningTheBossListEndsTheReopenWishAndGoesOnWithoutItsLayout) {
+TEST_F(ActivitiesTest, OpeningTheBossListEndsTheReopenWishAndClosingItGoesOn) {
     Start();
     ChallengeBossPanel::CompleteGame(false);
     ASSERT_TRUE(ChallengeBossPanel::enterNormalOpen());
     int closed = 0;
     ChallengeBossPanel::Create(nullptr, [&] { ++closed; });
     EXPECT_FALSE(ChallengeBossPanel::enterNormalOpen());
-    for (int i = 0; i < 5 && closed == 0; ++i) engine_->Step();
+    ChallengeBossPanel* list = nullptr;
+    for (int i = 0; i < 5 && !list; ++i) {
+        engine_->Step();
+        list = engine::FindObjectOfType<ChallengeBossPanel>();
+    }
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(closed, 0);
+    list->Close();
     EXPECT_EQ(closed, 1);
 }
 
