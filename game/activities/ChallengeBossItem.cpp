@@ -104,8 +104,12 @@ void ChallengeBossItem::ShowWeapon() {
     if (bottom) bottom->SetActive(has);
     if (!has || !weapon) return;
     if (auto row = WeaponTemplate::Tem(boss->WeaponRewardId))
-        if (auto* image = weapon->GetComponent<engine::Image>())
-            if (auto s = UGUIAtlas::GetSprite(row->icon + "_miaobian")) image->sprite = s;
+        if (auto* image = weapon->GetComponent<engine::Image>()) {
+            // The outlined picture when the atlas has one, else the plain icon.
+            auto s = UGUIAtlas::GetSprite(row->icon + "_miaobian");
+            if (!s) s = UGUIAtlas::GetSprite(row->icon);
+            if (s) image->sprite = s;
+        }
 }
 
 void ChallengeBossItem::OnPlayBtnClick() {
