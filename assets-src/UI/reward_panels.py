@@ -76,7 +76,7 @@ def signin_claim_area():
     The page moves and sizes the plain claim's area itself."""
     get = node("getNode", rect((-165, 90), (220, 140)), [], [
         label_button("get", ATLAS + "btn_yellow", (0, 0), (200, 120), "@5003", font=44)])
-    multiple = image("multipleTag", ATLAS + "btn_yellow", (118, 58), (96, 50), sliced=True, children=[
+    multiple = image("multipleTag", ATLAS + "btn_yellow", (118, 88), (96, 50), sliced=True, children=[
         text("multiple", "x3", 30, (0, 0), (90, 46), color=BROWN, outline=False)])
     getfree = node("getfreeNode", rect((115, 90), (320, 140)), [], [
         button("getfree", ATLAS + "btn_green", (0, 0), (300, 120), [
@@ -90,7 +90,7 @@ def signin_claim_area():
         text("remainingTimeCount", "00:00:00", 52, (0, -30), (400, 70), color=GREEN, outline=False)],
         active=False)
     completed = text("completed", "", 40, (0, 90), (560, 100), color=GREEN, outline=False, active=False)
-    return node("claim", rect((0, -340), (640, 300)), [], [get, getfree, remaining, completed])
+    return node("claim", rect((0, -385), (640, 300)), [], [get, getfree, remaining, completed])
 
 
 def signin_panel():
@@ -162,12 +162,12 @@ def daily_share_panel():
 
 def item_change_panel():
     display = node("display", rect((0, 170), (560, 330)), [], [
-        image("light", ATLAS + "hud_disc", (0, 0), (320, 320), color=[1, 0.92, 0.55, 0.5]),
+        image("light", ATLAS + "hud_disc", (0, 10), (270, 270), color=[1, 0.92, 0.55, 0.5]),
         image("Image", ATLAS + "hud_disc", (0, -110), (240, 40), color=[0.3, 0.15, 0.05, 0.25]),
         image("displayFrame", ATLAS + "btn_gray", (0, 0), (250, 230), sliced=True),
         image("displayIcon", ATLAS + "signin_weapon", (0, 0), (220, 200)),
-        node("tagBox", rect((0, -150), (400, 60)))])
-    attributes = node("attributes", rect((0, -120), (560, 70)), [], [
+        node("tagBox", rect((0, -160), (400, 60)))])
+    attributes = node("attributes", rect((0, -145), (560, 70)), [], [
         text("attrName", "", 32, (-200, 0), (150, 60), color=BROWN, align="MiddleLeft", outline=False),
         image("attrBarBg", ATLAS + "hud_track", (40, 0), (280, 32), sliced=True, children=[
             node("attrFill", rect((0, 0), (272, 24)),
@@ -184,21 +184,21 @@ def item_change_panel():
         text("iapPrice", "", 46, (0, 0), (320, 100)), discount])
     gem = button("GemBuy", ATLAS + "btn_green", (0, 0), (360, 120), [
         image("gemImage", ATLAS + "game_diamond", (-80, 0), (70, 70)),
-        text("gemCount", "0", 48, (40, 0), (180, 90), align="MiddleLeft")])
+        text("gemCount", "0", 48, (52, 0), (180, 90), align="MiddleLeft")])
     ads = button("AdsBuy", ATLAS + "btn_yellow", (0, 0), (360, 120), [
         image("adsImage", ATLAS + "btn_green", (-100, 0), (100, 56), sliced=True, children=[
             text("adText", "AD", 30, (0, 0), (90, 50))]),
         text("adsTimes", "0/0", 46, (50, 0), (180, 90), color=BROWN, align="MiddleLeft", outline=False)])
     for b in (iap, gem, ads):
         b["components"].append({"type": "LayoutElement", "preferredWidth": 360, "preferredHeight": 120})
-    buttons = node("buttons", rect((0, -290), (560, 260)),
+    buttons = node("buttons", rect((0, -305), (560, 260)),
                    [{"type": "VerticalLayoutGroup", "spacing": 18, "childAlignment": "MiddleCenter",
                      "childControlWidth": False, "childControlHeight": False,
                      "childForceExpandWidth": False, "childForceExpandHeight": False}], [iap, gem, ads])
     title = image("titlePlate", ATLAS + "btn_yellow", (0, 390), (460, 104), sliced=True, children=[
         text("title", "", 44, (0, 0), (420, 84), color=BROWN, outline=False)])
     body = frame([title, display,
-                  text("description", "", 32, (0, -40), (560, 70), color=BROWN, outline=False),
+                  text("description", "", 32, (0, -70), (560, 70), color=BROWN, outline=False),
                   attributes, buttons, close_button((285, 420))],
                  (640, 940), (0, 0))
     return node("ItemChangePanel", fill(), [], [backdrop(), body])
@@ -210,8 +210,8 @@ def item_change_panel():
 def flag_button(name, price_name, size=(220, 84)):
     """An exchange button: a flag and its price. The shop tints it (gold when affordable, black when not)."""
     return button(name, ATLAS + "btn_yellow", (0, 0), size, [
-        image("flag", ATLAS + "home_flag1", (-62, 0), (56, 56)),
-        text(price_name, "x0", 38, (28, 0), (130, 70), color=BROWN, align="MiddleLeft", outline=False)])
+        image("flag", ATLAS + "home_flag1", (-66, 0), (56, 56)),
+        text(price_name, "x0", 38, (42, 0), (120, 70), color=BROWN, align="MiddleLeft", outline=False)])
 
 
 def offer_card(name, pos, children):
@@ -224,8 +224,8 @@ def item_offer(name, pos):
     getted = image("weaponGetted", ATLAS + "btn_green", (0, -120), (220, 76), sliced=True, active=False,
                    children=[text("@32003", "@32003", 34, (0, 0), (200, 64))])
     return offer_card(name, pos, [
-        image("weaponIcon", ATLAS + "signin_weapon", (0, 40), (200, 180)),
-        node("ShopTagNode", rect((0, -50), (250, 50))),
+        image("weaponIcon", ATLAS + "signin_weapon", (0, 62), (170, 150)),
+        node("ShopTagNode", rect((0, -46), (250, 50))),
         buy, getted])
 
 
