@@ -57,8 +57,12 @@ TEST_P(ItemChangeRoutes, OffersTheMoneyRouteOrGemsAndTheAdRoute) {
     EXPECT_EQ(Active(go, "GemBuy"), c.gems);
     EXPECT_EQ(Active(go, "AdsBuy"), c.ads);
     EXPECT_TRUE(Active(go, "close"));
-    if (c.discounted) EXPECT_EQ(TextOf(go, "discountDesc"), "-25%");
-    if (c.gems) EXPECT_EQ(TextOf(go, "gemCount"), GameManager::KM(c.gemPrice));
+    if (c.discounted) {
+        EXPECT_EQ(TextOf(go, "discountDesc"), "-25%");
+    }
+    if (c.gems) {
+        EXPECT_EQ(TextOf(go, "gemCount"), GameManager::KM(c.gemPrice));
+    }
     EXPECT_EQ(TextOf(go, "title"), item_->name());
     EXPECT_EQ(TextOf(go, "description"), GameManager::GetText("@2018"));
     EXPECT_EQ(TextOf(go, "attrName"), GameManager::GetText("@7001"));
