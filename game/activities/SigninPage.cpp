@@ -78,9 +78,8 @@ void SigninPage::Awake() {
     SetText(Child("multiple"), "x" + std::to_string(GameManager::signinGetfreeMultiple()));
     SetText(Child("completed"), GameManager::GetText("@5005"));
     for (int i = 0; i < kSlots; ++i) {
-        char name[8];
-        std::snprintf(name, sizeof name, "item%02d", i + 1);
-        items_[static_cast<size_t>(i)] = Child(name);
+        const std::string name = "item0" + std::to_string(i + 1);
+        items_[static_cast<size_t>(i)] = Child(name.c_str());
     }
     rows_ = SigninTemplate::Lis();
     RefreshPage();
@@ -92,7 +91,7 @@ int SigninPage::WindowStart(int signinTimes, int rows) {
 }
 
 std::string SigninPage::Countdown(int64_t seconds) {
-    char text[32];
+    char text[72];
     std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld", static_cast<long long>(seconds / 3600),
                   static_cast<long long>(seconds / 60 - 60 * (seconds / 3600)), static_cast<long long>(seconds % 60));
     return text;
