@@ -21,7 +21,6 @@
 namespace {
 
 constexpr int kFinger = 0;
-constexpr long kRegripEvery = 150;  // frames between two fresh holds of the screen
 constexpr int kSteerEvery = 4;      // frames between two looks ahead
 constexpr float kEdge = 24;         // pixels kept from the screen's sides
 constexpr const char* kSurface = "WholeScreenEvent";
@@ -140,7 +139,7 @@ void AutoPlayerRider::Steer(GameScene& scene) {
         ++unstick_;
         if (verbose_ && unstick_ % 10 == 3) Describe(scene);
     }
-    if (frames_ - gripFrame_ > kRegripEvery) {
+    if (frames_ - gripFrame_ > regripEvery_) {
         // Take hold again now and then: the steering goal restarts where the
         // rider is, so the goal the drags aim at cannot drift from it.
         gripFrame_ = frames_;

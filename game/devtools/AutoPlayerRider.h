@@ -25,6 +25,9 @@ public:
     explicit AutoPlayerRider(AutoPlayerEyes::Settings eyes = {}, Buttons buttons = {});
     // Prints what holds the rider up when it is stuck (to the error stream).
     void SetVerbose(bool verbose) { verbose_ = verbose; }
+    // Frames between two fresh holds of the screen taken as a habit (besides
+    // those taken when the rider is adrift or the finger nears the edge).
+    void SetRegripEvery(long frames) { regripEvery_ = frames; }
 
     // The finger goes down at `finger` with the rider at `riderX`.
     void Begin(engine::Vector2 finger, float riderX);
@@ -70,4 +73,5 @@ private:
     int givingUp_ = 0;  // steps of leaving the run done
     bool gaveUp_ = false;
     bool verbose_ = false;
+    long regripEvery_ = 150;
 };

@@ -94,8 +94,8 @@ protected:
     // Rides as the automatic player does: the finger held down on the road
     // and dragged toward the lane its eyes choose, until `stop` says so; a
     // death lifts the finger.
-    template <class F>
-    void RideUntil(F stop, int frames) {
+    template <class F, class G = void (*)(AutoPlayerRider&)>
+    void RideUntil(F stop, int frames, G eachFrame = [](AutoPlayerRider&) {}, long regripEvery = 150) {
         // An offer the home page put up is closed first, as a person would.
         for (int tries = 0; tries < 4; ++tries) {
             const auto close = AutoPlayerScreen::Find("close");
@@ -121,11 +121,13 @@ protected:
         };
         buttons.closePopup = [press = buttons.press] { return press("close"); };
         AutoPlayerRider rider({}, buttons);
+        rider.SetRegripEvery(regripEvery);
         GameScene* first = Scene();
         rider.Begin(finger, first && first->host ? first->host->transform()->position().x : 0.0f);
         engine_->Step();
         for (int i = 0; i < frames && !stop(); ++i) {
             if (GameScene* s = Scene(); s && s->host && !s->isCompleted) rider.Frame(*s);
+            eachFrame(rider);
             engine_->Step();
         }
         rider.Lift();
