@@ -270,9 +270,10 @@ void AutoPlayer::Ride(GameScene& scene) {
             if (scene.host) run_.rank = scene.host->rank + 1;
         } else {
             ++run_.deaths;
-            if (options_.verbose && scene.host)
-                std::fprintf(stderr, "autoplay: died (%s) at z %.1f x %.1f\n", scene.deathType.c_str(),
-                             scene.host->transform()->position().z, scene.host->transform()->position().x);
+            if (options_.verbose) {
+                const engine::Vector3 at = rider_.lastSeen();
+                std::fprintf(stderr, "autoplay: died (%s) at z %.1f x %.1f\n", scene.deathType.c_str(), at.z, at.x);
+            }
         }
         run_.kills = scene.killPlayerCount + scene.killVehicleCount;
         phase_ = Phase::ended;

@@ -64,7 +64,8 @@ void AutoPlayerRider::Frame(GameScene& scene) {
     MotorcycleHost* host = scene.host.get();
     if (!host) return;
     if (givingUp_ > 0) return GiveUp();
-    const float z = host->transform()->position().z;
+    lastSeen_ = host->transform()->position();
+    const float z = lastSeen_.z;
     if (frames_ == 1 || z - movedZ_ > 1.0f || scene.isBulletTiming) {
         movedFrame_ = frames_;
         movedZ_ = z;

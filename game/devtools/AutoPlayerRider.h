@@ -37,6 +37,8 @@ public:
     void Lift();
 
     bool fingerDown() const { return fingerDown_; }
+    // Where the rider was on its last frame with a motorcycle.
+    engine::Vector3 lastSeen() const { return lastSeen_; }
     engine::Vector2 finger() const { return finger_; }
     float laneX() const { return laneX_; }
     float goalX() const { return goalX_; }
@@ -72,6 +74,7 @@ private:
     float movedZ_ = 0;
     int givingUp_ = 0;  // steps of leaving the run done
     bool gaveUp_ = false;
+    engine::Vector3 lastSeen_;
     bool verbose_ = false;
     long regripEvery_ = 150;
 };
