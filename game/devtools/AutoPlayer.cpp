@@ -1,8 +1,6 @@
 #include "devtools/AutoPlayer.h"
 
-#include <chrono>
 #include <cmath>
-#include <thread>
 #include <ctime>
 #include <cstdio>
 
@@ -17,6 +15,7 @@
 #include "engine/core/Random.h"
 #include "engine/graphics/Screen.h"
 #include "engine/input/InputInjector.h"
+#include "engine/platform/DelayedWorker.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
@@ -35,7 +34,7 @@
 namespace {
 
 constexpr int kFinger = 0;
-constexpr double kBootBound = 90;     // real seconds to reach the home page (the services answer in real time)
+constexpr double kBootBound = 90;     // game seconds to reach the home page
 constexpr float kPanelBound = 180;    // unscaled seconds from a run's end to the home page
 constexpr int kStartEvery = 600;      // frames: the start button is pressed on a multiple of this
 constexpr long kSettle = 90;          // frames the home page is looked at before the first touch
@@ -73,26 +72,28 @@ AutoPlayer::AutoPlayer(AutoPlayerOptions options, Output output)
 
 AutoPlayer::~AutoPlayer() {
     if (logListener_) engine::Debug::RemoveListener(logListener_);
-    if (engine::Engine* e = engine::Engine::Current(); e && hook_) e->RemoveHook(hook_);
+    if (engine::Engine* e = engine::Engine::Current()) {
+        if (hook_) e->RemoveHook(hook_);
+        if (clockHook_) e->RemoveHook(clockHook_);
+    }
 }
 
 void AutoPlayer::Attach() {
     cpuStart_ = CpuSeconds();
-    realStart_ = std::chrono::steady_clock::now();
     logListener_ = engine::Debug::AddListener([this](engine::LogType type, const std::string& message) {
         if ((type == engine::LogType::Error || type == engine::LogType::Exception) && firstError_.empty() &&
             phase_ != Phase::done)
             firstError_ = message;
     });
-    if (engine::Engine* e = engine::Engine::Current())
-        hook_ = e->AddHook(engine::Engine::HookPoint::EndOfFrame, [this] { Frame(); });
+    engine::Engine* e = engine::Engine::Current();
+    if (!e) return;
+    hook_ = e->AddHook(engine::Engine::HookPoint::EndOfFrame, [this] { Frame(); });
+    if (engine::DelayedWorker::steppedClock())
+        clockHook_ = e->AddHook(engine::Engine::HookPoint::FrameStart,
+                                [] { engine::DelayedWorker::StepTo(engine::Time::unscaledTimeAsDouble()); });
 }
 
 double AutoPlayer::GameSeconds() const { return engine::Time::unscaledTimeAsDouble(); }
-
-double AutoPlayer::RealSeconds() const {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - realStart_).count();
-}
 
 void AutoPlayer::Frame() {
     if (done()) return;
@@ -100,10 +101,8 @@ void AutoPlayer::Frame() {
     ++phaseFrame_;
     if (phase_ == Phase::riding) ++run_.frames;
     Watch();
+    NotePhase();
     if (done()) return;
-    // Outside the race the game waits for services that answer in real time:
-    // no need to spin through thousands of empty frames meanwhile.
-    if (options_.headless && phase_ != Phase::riding) std::this_thread::sleep_for(std::chrono::microseconds(300));
     if (phase_ == Phase::riding) {
         if (GameScene* scene = GameScene::Current()) Ride(*scene);
         else Fail("the game scene went away during the run");
@@ -142,6 +141,19 @@ void AutoPlayer::Watch() {
     if (phase_ == Phase::riding && GameSeconds() - runStart_ > options_.hangSeconds)
         return Fail("hang: the run neither ended nor died within " + std::to_string(options_.hangSeconds) +
                     " game seconds");
+}
+
+void AutoPlayer::NotePhase() {
+    if (phase_ == notedPhase_) return;
+    const double cpu = CpuSeconds();
+    if (options_.verbose) {
+        static constexpr const char* kNames[] = {"boot", "home", "riding", "ended", "returning", "done"};
+        std::fprintf(stderr, "autoplay: %s took %ld frames, %.2f cpu s\n", kNames[static_cast<int>(notedPhase_)],
+                     frame_ - notedFrame_, cpu - notedCpu_);
+    }
+    notedPhase_ = phase_;
+    notedFrame_ = frame_;
+    notedCpu_ = cpu;
 }
 
 // ---- touches -------------------------------------------------------------------
@@ -211,7 +223,7 @@ void AutoPlayer::Boot() {
 }
 
 bool AutoPlayer::GameSceneBound() {
-    if (RealSeconds() <= kBootBound) return false;
+    if (GameSeconds() <= kBootBound) return false;
     Fail("the home page did not come within " + std::to_string(static_cast<int>(kBootBound)) + " seconds");
     return true;
 }
@@ -343,6 +355,7 @@ void AutoPlayer::Finish() {
     }
     run_.cpuSeconds = CpuSeconds() - cpuStart_;
     phase_ = Phase::done;
+    NotePhase();
     rider_.Lift();
     output_(AutoPlayerReport::Line(run_));
     engine::Application::Quit();

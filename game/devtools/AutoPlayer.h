@@ -1,5 +1,4 @@
 #pragma once
-#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -56,6 +55,7 @@ private:
     void Finish();
     void Fail(const std::string& why);
     void Watch();
+    void NotePhase();  // with --autoplay-verbose, what each phase cost
     void Dump() const;
     void Press(engine::Vector2 at);
     bool PressNamed(const char* name);
@@ -63,7 +63,6 @@ private:
     void CheckStore();
     bool SawDeadPanel() const;
     double GameSeconds() const;
-    double RealSeconds() const;
 
     AutoPlayerOptions options_;
     Output output_;
@@ -71,12 +70,15 @@ private:
     AutoPlayerRider rider_;
     Phase phase_ = Phase::boot;
     int hook_ = 0;
+    int clockHook_ = 0;  // steps the stand-ins' clock by game time
     int logListener_ = 0;
     std::string firstError_;
     long frame_ = 0;
     long phaseFrame_ = 0;
+    Phase notedPhase_ = Phase::boot;
+    long notedFrame_ = 0;
+    double notedCpu_ = 0;
     double cpuStart_ = 0;
-    std::chrono::steady_clock::time_point realStart_;
     double runStart_ = 0;
     bool prepared_ = false;
     bool panelSeen_ = false;
