@@ -18,7 +18,7 @@ TEST_F(RunEndToEndTest, Level101FromTheSplashToTheResultAndHome) {
     ASSERT_NO_FATAL_FAILURE(StartToHomePage());
     ASSERT_EQ(Scene()->currentLevel->key, "101");
     const int coins = GameManager::coin();
-    RideUntil([] { return engine::FindObjectOfType<GameWorldResultPanel>() != nullptr; }, 60 * 240);
+    RideAsTheAutoPlayer([] { return engine::FindObjectOfType<GameWorldResultPanel>() != nullptr; }, 60 * 240);
     ASSERT_NO_FATAL_FAILURE(CollectAndGoHome());
     EXPECT_EQ(ThemeManager::Instance().playTimes, 1);
     EXPECT_GT(GameManager::coin(), coins);
@@ -28,7 +28,7 @@ TEST_F(RunEndToEndTest, Level101FromTheSplashToTheResultAndHome) {
 
 TEST_F(RunEndToEndTest, ARunThatDiesContinuesAndFinishes) {
     ASSERT_NO_FATAL_FAILURE(StartToHomePage());
-    RideUntil([] { return Scene()->map()->gameProgress > 0.2f; }, 60 * 60);
+    RideAsTheAutoPlayer([] { return Scene()->map()->gameProgress > 0.2f; }, 60 * 60);
     GameScene* scene = Scene();
     ASSERT_TRUE(scene->host);
     scene->host->Death(0);  // a fatal strike
@@ -37,7 +37,7 @@ TEST_F(RunEndToEndTest, ARunThatDiesContinuesAndFinishes) {
     engine_->RunFrames(40);  // the panel's buttons scale in
     Tap(engine::Vector2(360, 640));  // continue
     ASSERT_TRUE(StepUntil([&] { return scene->continueTimes == 1; }, 60));
-    RideUntil([] { return engine::FindObjectOfType<GameWorldResultPanel>() != nullptr; }, 60 * 240);
+    RideAsTheAutoPlayer([] { return engine::FindObjectOfType<GameWorldResultPanel>() != nullptr; }, 60 * 240);
     ASSERT_NO_FATAL_FAILURE(CollectAndGoHome());
     EXPECT_EQ(ThemeManager::Instance().playTimes, 1);
 }
@@ -51,7 +51,7 @@ TEST_F(RunEndToEndTest, ARiderKnockedOffItsLineTakesHoldAgainAndSteersBack) {
     int knocked = -1;
     int frame = 0;
     float worstOff = 0;
-    RideUntil([&] { return knocked >= 0 && frame > knocked + 150; }, 60 * 60,
+    RideAsTheAutoPlayer([&] { return knocked >= 0 && frame > knocked + 150; }, 60 * 60,
               [&](AutoPlayerRider& rider) {
                   ++frame;
                   GameScene* s = Scene();
