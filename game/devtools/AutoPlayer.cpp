@@ -40,8 +40,9 @@ constexpr int kStartEvery = 600;      // frames: the start button is pressed on 
 constexpr long kSettle = 90;          // frames the home page is looked at before the first touch
 constexpr const char* kSurface = "WholeScreenEvent";
 
-// The end panels' buttons, in the order the player presses them.
-constexpr const char* kEndButtons[] = {"nothanks", "nothanksBtn", "confirm", "confirmBtn", "@12005"};  // "@12005": the boss-defeated panel takes its reward once there
+// The end panels' buttons, in the order the player presses them ("close":
+// the box of completed tasks before the continue offer or the result).
+constexpr const char* kEndButtons[] = {"nothanks", "nothanksBtn", "confirm", "confirmBtn", "@12005", "close"};  // "@12005": the boss-defeated panel takes its reward once there
 // Buttons that close a popup on the home page.
 constexpr const char* kCloseButtons[] = {"closeBtn", "CloseBtn", "close", "Close", "closeButton", "btnClose",
                                          "backBtn", "okBtn", "confirmBtn", "agreeBtn", "AgreeButton"};
@@ -274,7 +275,8 @@ bool AutoPlayer::SawDeadPanel() const {
 }
 
 void AutoPlayer::Ride(GameScene& scene) {
-    if (scene.isCompleted || SawDeadPanel()) {
+    // Down: the continue offer may wait behind the box of completed tasks.
+    if (scene.isCompleted || scene.isDying || SawDeadPanel()) {
         rider_.Lift();
         if (scene.isCompleted) {
             completed_ = true;
