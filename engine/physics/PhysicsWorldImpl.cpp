@@ -593,8 +593,11 @@ void PhysicsWorldImpl::RebuildBody(BodyState& bs) {
     // Bullet clamps only convex bodies; compounds get the same clamp in ClampFastMotion.
     b->setCcdMotionThreshold(0);
     b->setCcdSweptSphereRadius(0);
-    world_->addRigidBody(b);
-    bs.inWorld = true;
+    bs.dormant = Dormant(bs);
+    if (!bs.dormant) {
+        world_->addRigidBody(b);
+        bs.inWorld = true;
+    }
     if (dynamic) {
         b->setLinearVelocity(v);
         b->setAngularVelocity(w);
@@ -670,6 +673,40 @@ void PhysicsWorldImpl::CheckChildPoses(BodyState& bs) {
 }
 
 // ---- joints -------------------------------------------------------------------------
+
+bool PhysicsWorldImpl::Dormant(const BodyState& bs) const {
+    const Rigidbody* rb = bs.owner;
+    if (!rb->kinematic_ || !bs.solids.empty() || !bs.wheels.empty()) return false;
+    for (const auto& cs : colliders_)
+        if (cs->attached == rb) return false;
+    for (const auto& js : joints_) {
+        const Joint* j = js->owner;
+        const Rigidbody* b = j->connectedBody.get();
+        if (j->gameObject() == rb->gameObject()) {
+            if (b && !b->kinematic_) return false;
+        } else if (b == rb) {
+            const Rigidbody* a = j->GetComponent<Rigidbody>();
+            if (a && !a->kinematic_) return false;
+        }
+    }
+    return true;
+}
+
+void PhysicsWorldImpl::WakeJointBodies(JointState& js) {
+    Joint* j = js.owner;
+    Rigidbody* a = j->GetComponent<Rigidbody>();
+    Rigidbody* b = j->connectedBody.get();
+    const bool moving = (a && !a->kinematic_) || (b && !b->kinematic_);
+    js.waiting = false;
+    js.waitedB = b;
+    for (BodyState* s : {StateOf(a), StateOf(b)}) {
+        if (!s || !s->dormant) continue;
+        if (moving)
+            RebuildBody(*s);
+        else
+            js.waiting = true;
+    }
+}
 
 void PhysicsWorldImpl::DestroyJointsOf(Rigidbody* rb) {
     for (auto& js : joints_)
@@ -790,6 +827,7 @@ void PhysicsWorldImpl::Sync(bool transforms) {
             }
         }
     }
+    bool rebuilt = false;
     for (auto& bsp : bodies_) {
         BodyState& bs = *bsp;
         const bool active = bs.owner->gameObject()->activeInHierarchy() && !bs.owner->IsDestroying();
@@ -799,14 +837,16 @@ void PhysicsWorldImpl::Sync(bool transforms) {
                 RemoveBodyFromWorld(bs);
                 for (ColliderState* cs : bs.triggers) DestroyObject(*cs);
                 bs.dirty = true;
+                rebuilt = true;
             }
             continue;
         }
-        if (bs.dirty || !bs.inWorld) {
+        if (bs.dirty || (!bs.inWorld && !bs.dormant)) {
             for (auto& cs : colliders_)
                 if (cs->attached == bs.owner && cs->builtTrigger && !cs->object && cs->shape) PlaceCollider(*cs);
             RebuildBody(bs);
-        } else if (transforms) {
+            rebuilt = true;
+        } else if (transforms && bs.inWorld) {
             SyncBodyPose(bs);
             CheckChildPoses(bs);
         }
@@ -818,7 +858,11 @@ void PhysicsWorldImpl::Sync(bool transforms) {
             world_->removeConstraint(js->constraint.get());
             js->constraint.reset();
         }
-        if (!js->constraint && j->gameObject()->activeInHierarchy()) BuildJoint(*js);
+        if (js->constraint || !j->gameObject()->activeInHierarchy()) continue;
+        // A joint between bones that can move nothing waits until a body changes.
+        if (js->waiting && !rebuilt && js->waitedB == j->connectedBody.get()) continue;
+        WakeJointBodies(*js);
+        if (!js->waiting) BuildJoint(*js);
     }
     if (refreshAll_) {
         refreshAll_ = false;
@@ -968,6 +1012,7 @@ void PhysicsWorldImpl::Step(float dt) {
     }
     for (auto& bsp : bodies_) {
         BodyState& bs = *bsp;
+        if (bs.dormant && !bs.dirty) MoveDormant(bs);
         if (!bs.inWorld) continue;
         if (bs.owner->kinematic_) {
             bs.preStepVelocity = FromBt(bs.body->getLinearVelocity());
@@ -994,6 +1039,18 @@ void PhysicsWorldImpl::Step(float dt) {
     }
     ProcessContacts();
     Dispatch();
+}
+
+void PhysicsWorldImpl::MoveDormant(BodyState& bs) {
+    Rigidbody* rb = bs.owner;
+    if (!rb->hasPendingPosition_ && !rb->hasPendingRotation_) return;
+    Transform* t = rb->transform();
+    const Quaternion rot = (rb->hasPendingRotation_ ? rb->pendingRotation_ : t->rotation()).normalized();
+    const Vector3 pos = rb->hasPendingPosition_ ? rb->pendingPosition_ : t->position();
+    rb->hasPendingPosition_ = rb->hasPendingRotation_ = false;
+    if (pos != t->position() || rot != t->rotation()) t->SetPositionAndRotation(pos, rot);
+    bs.curPos = pos;
+    bs.curRot = rot;
 }
 
 void PhysicsWorldImpl::ApplyInterpolation() {

@@ -70,6 +70,10 @@ struct BodyState {
     Vector3 com;  // centre of mass in the body frame
     bool dirty = true;
     bool inWorld = false;
+    // Kinematic with no collider and no joint to a moving body (a rider's
+    // bones while the animation drives them): kept out of Bullet's world,
+    // where it could touch nothing, until one of those changes.
+    bool dormant = false;
     uint64_t writtenVersion = 0;
     // A kinematic body moved by MovePosition/MoveRotation this step; otherwise
     // its transform leads and the step never writes it back.
@@ -89,6 +93,9 @@ struct JointState {
     std::unique_ptr<btTypedConstraint> constraint;
     Rigidbody* bodyA = nullptr;
     Rigidbody* bodyB = nullptr;
+    // Unbuilt because a side was dormant: the connected body it was tried with.
+    bool waiting = false;
+    Rigidbody* waitedB = nullptr;
 };
 
 class PhysicsWorldImpl {
@@ -166,6 +173,9 @@ private:
     void FollowTriggers(BodyState& bs);
     void CheckChildPoses(BodyState& bs);
     void BuildJoint(JointState& js);
+    bool Dormant(const BodyState& bs) const;
+    void WakeJointBodies(JointState& js);
+    void MoveDormant(BodyState& bs);
     void DestroyJointsOf(Rigidbody* rb);
     void SimulateWheel(WheelCollider& w, BodyState& bs, float dt);
     void FinishWheel(WheelCollider& w, BodyState& bs, float dt);
