@@ -184,6 +184,8 @@ void PhysicsWorldImpl::AddBody(Rigidbody* rb) {
     if (rb->state_) return;
     auto bs = std::make_unique<BodyState>();
     bs->owner = rb;
+    bs->object = rb->gameObject();
+    ++bodyObjects_[bs->object];
     bs->order = nextOrder_++;
     rb->state_.Set(bs.get());
     bodies_.push_back(std::move(bs));
@@ -206,6 +208,7 @@ void PhysicsWorldImpl::RemoveBody(Rigidbody* rb) {
             DestroyObject(*cs);
         }
     rb->state_.Set(nullptr);
+    if (auto it = bodyObjects_.find(bs->object); it != bodyObjects_.end() && --it->second <= 0) bodyObjects_.erase(it);
     std::erase_if(bodies_, [bs](const auto& p) { return p.get() == bs; });
     bodiesChanged_ = true;
     structureDirty_ = true;
@@ -253,6 +256,7 @@ BodyState* PhysicsWorldImpl::StateOf(Rigidbody* rb) const { return rb ? rb->stat
 
 Rigidbody* PhysicsWorldImpl::FindBodyFor(Collider* c) const {
     for (Transform* t = c->transform(); t; t = t->parent()) {
+        if (!bodyObjects_.contains(t->gameObject())) continue;
         for (Rigidbody* rb : t->gameObject()->GetComponents<Rigidbody>())
             if (rb->state_ && !rb->IsDestroying()) return rb;
     }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "engine/physics/PhysicsTypes.h"
 
 namespace engine {
+class GameObject;
 class Rigidbody;
 class WheelCollider;
 class Joint;
@@ -60,6 +62,7 @@ struct ColliderState {
 
 struct BodyState {
     Rigidbody* owner = nullptr;
+    const GameObject* object = nullptr;  // the owner's, kept from registration
     uint64_t order = 0;
     std::unique_ptr<btCompoundShape> compound;
     std::unique_ptr<btEmptyShape> empty;
@@ -199,6 +202,9 @@ private:
     std::vector<std::unique_ptr<ColliderState>> colliders_;
     std::vector<std::unique_ptr<BodyState>> bodies_;
     std::vector<std::unique_ptr<JointState>> joints_;
+    // How many registered bodies each object carries: the search for a
+    // collider's body looks at the components only of objects that have one.
+    std::unordered_map<const GameObject*, int> bodyObjects_;
     uint64_t nextOrder_ = 1;
     bool bodiesChanged_ = false;
     bool structureDirty_ = true;
