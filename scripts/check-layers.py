@@ -12,7 +12,8 @@ folders below it, never one above):
 
 Engine code never includes game code; an engine area may include only the
 areas its library links (the DEPS of moto_area_library in CMakeLists.txt,
-followed transitively).
+followed transitively). Game code never includes a third-party library's
+headers: only the engine wraps them.
 """
 import os
 import re
@@ -33,6 +34,10 @@ ENGINE_RANK = 0
 INCLUDE = re.compile(r'^\s*#\s*include\s*[<"]([^>"]+)[>"]')
 AREA_LIBRARY = re.compile(r"moto_area_library\(\s*engine_(\w+)\s+engine/\w+(?:\s+DEPS([^)]*))?\)", re.S)
 SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".cc", ".inl")
+# Headers of the libraries the engine wraps (matched on the include's start).
+THIRD_PARTY = ("SDL", "GL/", "bullet/", "btBullet", "BulletCollision", "BulletDynamics", "LinearMath",
+               "nlohmann/", "sqlite3", "curl/", "openssl/", "fribidi", "ft2build", "freetype",
+               "tiny_gltf", "httplib", "png.h", "jpeglib", "gtest/", "benchmark/")
 
 
 def game_folder(path):
@@ -92,6 +97,9 @@ def check_file(root, rel, engine_deps):
             if not m:
                 continue
             target = m.group(1)
+            if parts[0] == "game" and target.startswith(THIRD_PARTY):
+                problems.append((rel, number, target, "game code includes a third-party header"))
+                continue
             kind = classify_include(target)
             if kind is None:
                 continue

@@ -59,6 +59,7 @@ def main():
     scene["components"] = [{"type": "GameScene"}]
 
     camera = find(scene, "MainCamera")
+    camera["tag"] = "MainCamera"  # Camera::main() finds the scene's camera by this tag
     camera["components"] = [c for c in camera["components"] if c["type"] == "Camera"]
     camera["components"].append({"type": "VignetteEffect", "enabled": False})
     find(scene, "MapRoot")["components"] = [{"type": "GameWorldMap"}]

@@ -65,8 +65,7 @@ void StampMapRenderer::Awake() {
     DrawTexture(nullptr, 0, 0, static_cast<float>(mRTWidth), static_cast<float>(mRTHeight), DrawType::Clear);
     EndDraw();
 
-    if (const engine::Camera* cam = engine::Camera::main()) mCameraTrans = cam->transform();
-    else engine::Debug::LogError("StampMapRenderer: there is no main camera; the stamp window stays where it starts");
+    FindCamera();
     mCameraPosZ = 5;
 
     mGlobal_Stamp_Texture_ID = engine::Shader::PropertyToID(kStampTexture);
@@ -156,7 +155,20 @@ void StampMapRenderer::DrawPendingStamps() {
     mStampBufferCount = 0;
 }
 
+// The renderer may wake before the scene's camera does, so the camera is looked up again
+// on the first frame; only a scene still without one by then is an error.
+void StampMapRenderer::FindCamera() {
+    if (const engine::Camera* cam = engine::Camera::main()) mCameraTrans = cam->transform();
+}
+
 void StampMapRenderer::LateUpdate() {
+    if (!mCameraTrans && !mCameraMissingLogged) {
+        FindCamera();
+        if (!mCameraTrans) {
+            mCameraMissingLogged = true;
+            engine::Debug::LogError("StampMapRenderer: there is no main camera; the stamp window stays where it starts");
+        }
+    }
     Scroll();
     DrawPendingStamps();
 }

@@ -64,6 +64,7 @@ public:
     int mRTHeight = 0;
     std::shared_ptr<engine::Material> mStampMat;
     engine::Ref<engine::Transform> mCameraTrans;
+    bool mCameraMissingLogged = false;
     float mCameraPosZ = 0;
     float mMapOffsetZ = -5;
     int mGlobal_Stamp_Texture_ID = -1;
@@ -96,6 +97,7 @@ public:
     void OnDestroy() override;
 
 private:
+    void FindCamera();
     // Moves the window one step forward when the camera has gone far enough; true when it did.
     bool Scroll();
     void DrawPendingStamps();

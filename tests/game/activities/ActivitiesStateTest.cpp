@@ -91,7 +91,7 @@ TEST_F(ActivitiesTest, TaskBoxGoesOnAtOnceAndKeepsTheRunsProgressWhenNoTaskIsCom
     EXPECT_NE(engine::PlayerPrefs::GetString("task_archives").find("\"instanceValue\":1"), std::string::npos);
 }
 
-TEST_F(ActivitiesTest, TaskBoxWithACompletedTaskOpensAndStillGoesOnWithoutItsLayout) {
+TEST_F(ActivitiesTest, TaskBoxWithACompletedTaskOpensAndGoesOnWhenClosed) {
     Start();
     TaskManager* tasks = TaskManager::Instance();
     tasks->Complete(tasks->taskNodes[0]->template_->type, 1000);
@@ -99,7 +99,14 @@ TEST_F(ActivitiesTest, TaskBoxWithACompletedTaskOpensAndStillGoesOnWithoutItsLay
     int closed = 0;
     TaskBox::CreateWhenHasCompletedTask(nullptr, [&] { ++closed; });
     EXPECT_EQ(closed, 0);  // the box loads in a later frame
-    for (int i = 0; i < 5 && closed == 0; ++i) engine_->Step();
+    TaskBox* box = nullptr;
+    for (int i = 0; i < 5 && !box; ++i) {
+        engine_->Step();
+        box = engine::FindObjectOfType<TaskBox>();
+    }
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(closed, 0);
+    box->Close();
     EXPECT_EQ(closed, 1);
 }
 

@@ -1,6 +1,7 @@
 // The game scene on its layout with the shipped tables: each mode's set-up,
 // the home page by play count, touch steering, the run start, the time
 // scale over a run, the combo banner, the end of a run and revival.
+#include "activities/TaskBox.h"
 #include <cmath>
 #include <string>
 #include <vector>
@@ -351,10 +352,13 @@ TEST_P(GameSceneResultRouting, NormalModeFinishOpensThePanelOfTheLevelType) {
     Touch(scene, 360);
     Steps(10);
     scene->OnGameCompleted();
-    const bool opened = StepUntil([] {
+    const auto panelUp = [] {
         return engine::FindObjectOfType<GameWorldResultPanel>() || engine::FindObjectOfType<GameWorldGemResultPanel>();
-    });
-    ASSERT_TRUE(opened);
+    };
+    // A daily task the run completed is paid in its box first; closing it goes on.
+    StepUntil([&] { return panelUp() || engine::FindObjectOfType<TaskBox>(); });
+    if (TaskBox* box = engine::FindObjectOfType<TaskBox>()) box->Close();
+    ASSERT_TRUE(StepUntil(panelUp));
     EXPECT_EQ(engine::FindObjectOfType<GameWorldGemResultPanel>() != nullptr, c.gemResult);
     EXPECT_EQ(engine::FindObjectOfType<GameWorldResultPanel>() != nullptr, !c.gemResult);
 }

@@ -1,6 +1,7 @@
 // The ground stamp window: world to pixel mapping, the shape a stamp draws,
 // the scroll after the camera (one step per frame, catching up after a
 // jump), the pooled requests and the globals the ground shaders read.
+#include "engine/core/Log.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/RenderTexture.h"
 #include "engine/graphics/Shader.h"
@@ -162,6 +163,43 @@ TEST_F(StampMapTest, BatchesRequestsInAPoolThatOnlyGrows) {
     EXPECT_EQ(stamps_->mStampCount, 2) << "a record is reused";
     for (int i = 0; i < 3; ++i) stamps_->AddStamp(a, a, 4, "Brushes/test");
     EXPECT_EQ(stamps_->mStampCount, 3);
+}
+
+
+
+// The stamp window may wake before the scene's camera: it follows the camera
+// that turns up by the first frame, and only a scene that never gets one logs.
+class StampCameraLookup : public WorldFixture {
+protected:
+    void SetUp() override {
+        WorldFixture::SetUp();
+        engine::Shader::ResetGlobals();
+    }
+    void TearDown() override {
+        engine::Shader::ResetGlobals();
+        WorldFixture::TearDown();
+    }
+};
+
+TEST_F(StampCameraLookup, FollowsACameraCreatedAfterItWithoutAnError) {
+    engine::LogCapture log;
+    StampMapRenderer* stamps = engine::GameObject::Create("GameScene")->AddComponent<StampMapRenderer>();
+    engine::GameObject* camera = engine::GameObject::Create("Main Camera");
+    camera->tag = "MainCamera";
+    camera->AddComponent<engine::Camera>();
+    camera->transform()->SetPosition({0, 3, 13.5f});
+    engine_->Step();
+    EXPECT_FLOAT_EQ(stamps->mMapOffsetZ, 3);
+    EXPECT_FALSE(log.Contains("no main camera")) << log.All();
+}
+
+TEST_F(StampCameraLookup, ASceneWithoutACameraLogsOnceAndStaysPut) {
+    engine::LogCapture log;
+    StampMapRenderer* stamps = engine::GameObject::Create("GameScene")->AddComponent<StampMapRenderer>();
+    engine::GameObject::Create("Untagged Camera")->AddComponent<engine::Camera>();
+    for (int i = 0; i < 3; ++i) engine_->Step();
+    EXPECT_EQ(log.Count("no main camera"), 1) << log.All();
+    EXPECT_FLOAT_EQ(stamps->mMapOffsetZ, -5);
 }
 
 }  // namespace
