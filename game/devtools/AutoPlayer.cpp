@@ -41,8 +41,9 @@ constexpr long kSettle = 90;          // frames the home page is looked at befor
 constexpr long kMissingBound = 60 * 30;  // frames off the road after a missing layout with no step on
 constexpr const char* kSurface = "WholeScreenEvent";
 
-// The end panels' buttons, in the order the player presses them.
-constexpr const char* kEndButtons[] = {"nothanks", "nothanksBtn", "confirm", "confirmBtn", "@12005"};  // "@12005": the boss-defeated panel takes its reward once there
+// The end panels' buttons, in the order the player presses them ("close":
+// the box of completed tasks before the continue offer or the result).
+constexpr const char* kEndButtons[] = {"nothanks", "nothanksBtn", "confirm", "confirmBtn", "@12005", "close"};  // "@12005": the boss-defeated panel takes its reward once there
 // Buttons that close a popup on the home page.
 constexpr const char* kCloseButtons[] = {"closeBtn", "CloseBtn", "close", "Close", "closeButton", "btnClose",
                                          "backBtn", "okBtn", "confirmBtn", "agreeBtn", "AgreeButton"};
@@ -291,7 +292,8 @@ bool AutoPlayer::SawDeadPanel() const {
 }
 
 void AutoPlayer::Ride(GameScene& scene) {
-    if (scene.isCompleted || SawDeadPanel()) {
+    // Down: the continue offer may wait behind the box of completed tasks.
+    if (scene.isCompleted || scene.isDying || SawDeadPanel()) {
         rider_.Lift();
         if (scene.isCompleted) {
             completed_ = true;
@@ -299,9 +301,10 @@ void AutoPlayer::Ride(GameScene& scene) {
             if (scene.host) run_.rank = scene.host->rank + 1;
         } else {
             ++run_.deaths;
-            if (options_.verbose && scene.host)
-                std::fprintf(stderr, "autoplay: died (%s) at z %.1f x %.1f\n", scene.deathType.c_str(),
-                             scene.host->transform()->position().z, scene.host->transform()->position().x);
+            if (options_.verbose) {
+                const engine::Vector3 at = rider_.lastSeen();
+                std::fprintf(stderr, "autoplay: died (%s) at z %.1f x %.1f\n", scene.deathType.c_str(), at.z, at.x);
+            }
         }
         run_.kills = scene.killPlayerCount + scene.killVehicleCount;
         phase_ = Phase::ended;

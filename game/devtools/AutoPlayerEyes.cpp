@@ -21,6 +21,7 @@ constexpr float kWeaponReach = 18.0f;
 constexpr float kSelfHalfLength = 1.1f; // half a motorcycle, front to back
 constexpr float kForesightStep = 0.05f; // seconds between two foreseen positions
 constexpr float kRoadHalfWidth = 8.0f;  // the movers are looked for this far to each side
+constexpr float kWalkerSpeed = 1.5f;    // metres a second a walker strides
 
 int Bit(int layer) { return 1 << layer; }
 
@@ -47,8 +48,10 @@ std::vector<AutoPlayerEyes::Mover> AutoPlayerEyes::Movers(const Self& me, const 
     const Vector3 centre(me.position.x, kEyeHeight, (from + to) * 0.5f);
     const Vector3 half(kRoadHalfWidth, kBoxHalfHeight + 0.5f, (to - from) * 0.5f);
     for (const engine::Collider* c : engine::Physics::OverlapBox(centre, half, engine::Quaternion::identity(),
-                                                                 MoverMask(), engine::QueryTriggerInteraction::Ignore)) {
+                                                                 MoverMask(), engine::QueryTriggerInteraction::Collide)) {
         if (!Sees(c)) continue;
+        const bool walker = c->gameObject()->layer() == GameLayers::Walker;
+        if (c->isTrigger() && !walker) continue;  // a walker's body is a trigger; other triggers are no threat
         const engine::Rigidbody* body = c->attachedRigidbody();
         if (me.body && body == me.body) continue;
         if (!body && c->gameObject()->layer() == GameLayers::Default) continue;  // scenery, not a piece
@@ -57,7 +60,13 @@ std::vector<AutoPlayerEyes::Mover> AutoPlayerEyes::Movers(const Self& me, const 
         m.centre = b.center;
         m.half = b.extents;
         m.velocity = body && !body->isKinematic() ? body->velocity() : Vector3::zero();
+        if (walker && m.velocity.sqrMagnitude() < 0.01f) {
+            // A walker strides the way it faces.
+            const Vector3 f = c->transform()->forward();
+            m.velocity = Vector3(f.x, 0, f.z) * kWalkerSpeed;
+        }
         m.rider = c->gameObject()->layer() == GameLayers::Motor;
+        m.walker = walker;
         movers.push_back(m);
     }
     return movers;
@@ -72,7 +81,10 @@ float AutoPlayerEyes::MeetsAt(const Mover& m, float laneX, const Self& me, const
         const float riderZ = me.position.z + speed * t;
         const float x = m.centre.x + m.velocity.x * t;
         const float z = m.centre.z + m.velocity.z * t;
-        if (std::abs(x - laneX) < side && std::abs(z - riderZ) < along) return speed * t;
+        // A walker may have stopped anywhere on its way.
+        const float dx = m.walker ? std::max({0.0f, std::min(x, m.centre.x) - laneX, laneX - std::max(x, m.centre.x)})
+                                  : std::abs(x - laneX);
+        if (dx < side && std::abs(z - riderZ) < along) return speed * t;
     }
     return s.lookAhead;
 }

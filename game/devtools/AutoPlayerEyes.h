@@ -34,6 +34,7 @@ public:
         engine::Vector3 half;  // half its size
         engine::Vector3 velocity;
         bool rider = false;
+        bool walker = false;  // may stop or stride on: anywhere between
     };
     struct Settings {
         float lookAhead = 45;     // metres ahead the rider looks

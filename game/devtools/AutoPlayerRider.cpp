@@ -21,7 +21,6 @@
 namespace {
 
 constexpr int kFinger = 0;
-constexpr long kRegripEvery = 150;  // frames between two fresh holds of the screen
 constexpr int kSteerEvery = 4;      // frames between two looks ahead
 constexpr float kEdge = 24;         // pixels kept from the screen's sides
 constexpr const char* kSurface = "WholeScreenEvent";
@@ -65,7 +64,8 @@ void AutoPlayerRider::Frame(GameScene& scene) {
     MotorcycleHost* host = scene.host.get();
     if (!host) return;
     if (givingUp_ > 0) return GiveUp();
-    const float z = host->transform()->position().z;
+    lastSeen_ = host->transform()->position();
+    const float z = lastSeen_.z;
     if (frames_ == 1 || z - movedZ_ > 1.0f || scene.isBulletTiming) {
         movedFrame_ = frames_;
         movedZ_ = z;
@@ -140,7 +140,7 @@ void AutoPlayerRider::Steer(GameScene& scene) {
         ++unstick_;
         if (verbose_ && unstick_ % 10 == 3) Describe(scene);
     }
-    if (frames_ - gripFrame_ > kRegripEvery) {
+    if (frames_ - gripFrame_ > regripEvery_) {
         // Take hold again now and then: the steering goal restarts where the
         // rider is, so the goal the drags aim at cannot drift from it.
         gripFrame_ = frames_;

@@ -25,6 +25,9 @@ public:
     explicit AutoPlayerRider(AutoPlayerEyes::Settings eyes = {}, Buttons buttons = {});
     // Prints what holds the rider up when it is stuck (to the error stream).
     void SetVerbose(bool verbose) { verbose_ = verbose; }
+    // Frames between two fresh holds of the screen taken as a habit (besides
+    // those taken when the rider is adrift or the finger nears the edge).
+    void SetRegripEvery(long frames) { regripEvery_ = frames; }
 
     // The finger goes down at `finger` with the rider at `riderX`.
     void Begin(engine::Vector2 finger, float riderX);
@@ -34,6 +37,8 @@ public:
     void Lift();
 
     bool fingerDown() const { return fingerDown_; }
+    // Where the rider was on its last frame with a motorcycle.
+    engine::Vector3 lastSeen() const { return lastSeen_; }
     engine::Vector2 finger() const { return finger_; }
     float laneX() const { return laneX_; }
     float goalX() const { return goalX_; }
@@ -69,5 +74,7 @@ private:
     float movedZ_ = 0;
     int givingUp_ = 0;  // steps of leaving the run done
     bool gaveUp_ = false;
+    engine::Vector3 lastSeen_;
     bool verbose_ = false;
+    long regripEvery_ = 150;
 };

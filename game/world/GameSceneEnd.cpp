@@ -195,7 +195,8 @@ void GameScene::OnResultPanelDone(GameWorldResultPanel* sender) {
 
 void GameScene::TriggerFailed(const std::string& cause) {
     MotorcycleHost* motor = host.get();
-    if (!motor || !motor->driver() || isDying) return;
+    // A won run is not lost to a shot still in flight: its result panel is up.
+    if (!motor || !motor->driver() || isDying || isCompleted) return;
     isDying = true;
     CountFailure();
     OnHostAccelerate(false);
@@ -241,6 +242,7 @@ void GameScene::Revive(const std::string& behavior) {
     isContinue = true;
     continueTimes += 1;
     TrackRevival(behavior);
+    if (IsBossLevel() && (!boss || !boss->alive())) OnGameCompleted();  // beaten while the rider was down
 }
 
 engine::Vector3 GameScene::DeathZoneRevivalPoint(const engine::Vector3& from, float deadX) const {
@@ -260,6 +262,14 @@ engine::Vector3 GameScene::DeathZoneRevivalPoint(const engine::Vector3& from, fl
 
 void GameScene::OnGameCompleted() {
     if (isCompleted) return;
+    if (isDying) {
+        // The boss fell while the rider was going down. Before the continue
+        // offer is up the win stands; once it is up the win waits for the
+        // revival (Revive completes the run).
+        if (!IsInvoking("OnShowTaskPanelBeforeContinue")) return;
+        CancelInvoke("OnShowTaskPanelBeforeContinue");
+        isDying = false;
+    }
     isCompleted = true;
     SampleSound2D::PlayEffect("1031");
     GameManager::PlayITOEffect("victory", children_.GetTransform("MainCamera"), 3.0f);

@@ -18,6 +18,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/Addressables.h"
 #include "engine/scene/PrefabLibrary.h"
+#include "engine/scene/Time.h"
 #include "hud/GameWorldGemResultPanel.h"
 #include "world/Boss.h"
 #include "world/Driver.h"
@@ -174,6 +175,43 @@ TEST_F(BossLevelTest, ARunLostToTheBossOffersTheContinuePanel) {
     EXPECT_FALSE(scene->isCompleted);
     ASSERT_TRUE(scene->boss);
     EXPECT_TRUE(scene->boss->alive());
+}
+
+// The boss and the rider go down together: whichever falls first, the win
+// stands and only the result is offered, with the game running on.
+TEST_F(BossLevelTest, ABossBeatenWhileTheRiderGoesDownWinsTheRun) {
+    ASSERT_NO_FATAL_FAILURE(HomePageAt(41));
+    GameScene* scene = Scene();
+    ASSERT_TRUE(scene->boss);
+    RideUntil([] { return Scene()->map()->gameProgress > 0.05f; }, 60 * 30);
+    MotorcycleHost* motor = scene->host.get();
+    ASSERT_TRUE(motor);
+    motor->BeAttacked(motor->HP + 10, scene->boss.get());
+    ASSERT_TRUE(scene->isDying);
+    engine_->RunFrames(10);
+    ASSERT_TRUE(scene->boss);
+    scene->boss->TakeDamage(scene->boss->HP + 10, scene->host.get(), false);  // a rocket still in flight
+    EXPECT_TRUE(scene->isCompleted);
+    ASSERT_TRUE(StepUntil([] { return engine::FindObjectOfType<GameWorldGemResultPanel>() != nullptr; }, 600));
+    engine_->RunFrames(60 * 2);
+    EXPECT_EQ(engine::FindObjectOfType<GameWorldDeadPanel>(), nullptr);
+    EXPECT_GT(engine::Time::timeScale(), 0.0f);
+}
+
+TEST_F(BossLevelTest, AWonRunIsNotLostToAShotStillInFlight) {
+    ASSERT_NO_FATAL_FAILURE(HomePageAt(41));
+    GameScene* scene = Scene();
+    ASSERT_TRUE(scene->boss);
+    RideUntil([] { return Scene()->map()->gameProgress > 0.05f; }, 60 * 30);
+    MotorcycleHost* motor = scene->host.get();
+    ASSERT_TRUE(motor);
+    scene->boss->TakeDamage(scene->boss->HP + 10, motor, false);
+    ASSERT_TRUE(scene->isCompleted);
+    motor->BeAttacked(motor->HP + 10, nullptr);
+    EXPECT_FALSE(scene->isDying);
+    ASSERT_TRUE(StepUntil([] { return engine::FindObjectOfType<GameWorldGemResultPanel>() != nullptr; }, 600));
+    engine_->RunFrames(60 * 2);
+    EXPECT_EQ(engine::FindObjectOfType<GameWorldDeadPanel>(), nullptr);
 }
 
 TEST_F(BossLevelTest, ARocketPickedUpOnTheRoadFliesToTheBossAndTakesItsShare) {

@@ -42,6 +42,8 @@ const Thing Wall(float x) { return {GameLayers::Boundary, {x, 1, 40}, {0.4f, 2, 
 const Thing Gem(float x, float z) { return {GameLayers::Gem, {x, 0.8f, z}, {0.6f, 0.6f, 0.6f}, true}; }
 const Thing Ramp(float x, float z) { return {GameLayers::AccelerationRibbon, {x, 0.1f, z}, {1.5f, 0.2f, 3}, true}; }
 const Thing Driving(float x, float z, Vector3 v) { return {GameLayers::Vehicle, {x, 0.8f, z}, {1.8f, 1.6f, 4}, false, v}; }
+// A walker's body is a trigger; it strides the way it faces (+x here).
+const Thing Walker(float x, float z) { return {GameLayers::Walker, {x, 0.9f, z}, {0.5f, 1.8f, 0.5f}, true}; }
 const Thing Rider(float x, float z, float speed) {
     return {GameLayers::Motor, {x, 0.8f, z}, {0.6f, 1.4f, 2.2f}, false, {0, 0, speed}};
 }
@@ -60,6 +62,7 @@ protected:
             auto* box = go->AddComponent<engine::BoxCollider>();
             box->SetSize(t.size);
             box->SetIsTrigger(t.trigger);
+            if (t.layer == GameLayers::Walker) go->transform()->SetEulerAngles({0, 90, 0});
             if (t.velocity.sqrMagnitude() > 0) {
                 auto* body = go->AddComponent<engine::Rigidbody>();
                 body->useGravity = false;
@@ -106,6 +109,9 @@ INSTANTIATE_TEST_SUITE_P(
               {Wall(-5), Wall(5), Driving(0.5f, -9, {0, 0, 22})}, -4.5f, -1.5f},
         Scene{"AnAIRiderBesideIsKeptAwayFrom", 1.0f, 20, {Wall(-5), Wall(5), Rider(2.0f, 0.5f, 20)}, -4.5f, -0.5f},
         Scene{"AnAIRiderFarAheadAndFasterIsNoThreat", 0.5f, 20, {Wall(-5), Wall(5), Rider(0.5f, 40, 30)}, 0.5f, 0.5f},
+        Scene{"AWalkerInMyLaneIsAvoided", 0.5f, 20, {Wall(-5), Wall(5), Walker(0.5f, 15)}, -4.5f, -0.5f},
+        Scene{"AWalkerStridingIntoMyLaneIsGivenItsWholeWay", -1.5f, 20, {Wall(-5), Wall(5), Walker(-3.0f, 30)}, 0.5f,
+              4.5f},
         Scene{"GemsAreStillTakenBesideACarInAnotherLane", 0.5f, 20,
               {Wall(-5), Wall(5), Driving(2.5f, 16, {0, 0, 2}), Gem(-1.5f, 10), Gem(-1.5f, 14), Gem(-1.5f, 18)}, -1.5f,
               -1.5f}),
