@@ -4,6 +4,8 @@
 #include <ctime>
 #include <cstdio>
 
+#include "activities/ChallengeBossItem.h"
+#include "data/config/ThemeTemplate.h"
 #include "devtools/AutoPlayerLevels.h"
 #include "devtools/AutoPlayerScreen.h"
 #include "devtools/AutoPlayerStoreCheck.h"
@@ -253,14 +255,7 @@ void AutoPlayer::Home() {
         return;
     }
     if (run_.level.empty() && scene->currentLevel) run_.level = scene->currentLevel->key;
-    if (options_.mode != "normal" && GameScene::sceneMode() == GameScene::SceneMode::normal) {
-        if (phaseFrame_ < 20) return;
-        std::string why;
-        if (!AutoPlayerLevels::EnterMode(options_.mode, run_.level, why)) return Fail(why);
-        phaseFrame_ = 0;
-        cooldown_ = 30;
-        return;
-    }
+    if (options_.mode != "normal" && GameScene::sceneMode() == GameScene::SceneMode::normal) return EnterMode();
     if (!scene->currentLevel || scene->currentLevel->key != run_.level)
         return Fail("the home page offers level " + (scene->currentLevel ? scene->currentLevel->key : "none") +
                     ", not " + run_.level);
@@ -283,6 +278,44 @@ void AutoPlayer::Home() {
         return;
     }
     if (phaseFrame_ > 60 * 30) Fail("no free spot on the home page to touch");
+}
+
+std::optional<AutoPlayerScreen::Button> AutoPlayer::ModeStartButton() const {
+    const AutoPlayerLevels::ModeButtons buttons = AutoPlayerLevels::ButtonsOf(options_.mode);
+    if (!buttons.start) return std::nullopt;
+    if (options_.mode != "challenge_boss") return AutoPlayerScreen::Find(buttons.start);
+    // One card per unlocked boss: the one whose levels hold this level.
+    for (const ChallengeBossItem* card : engine::FindObjectsOfType<ChallengeBossItem>()) {
+        if (!card->theme) continue;
+        for (const auto& row : card->theme->levelList)
+            if (row && row->key == run_.level) return AutoPlayerScreen::FindIn(card->gameObject(), buttons.start);
+    }
+    return std::nullopt;
+}
+
+void AutoPlayer::EnterMode() {
+    // As a person: the mode's button on the home page opens its panel, whose
+    // start button loads the mode's run.
+    if (phaseFrame_ < 20) return;
+    const AutoPlayerLevels::ModeButtons buttons = AutoPlayerLevels::ButtonsOf(options_.mode);
+    if (phaseFrame_ > 60 * 20)
+        return Fail(std::string(modePanelAsked_ ? "the mode's panel showed no pressable \"" + std::string(buttons.start) + "\""
+                                                : "the home page showed no pressable \"" + std::string(buttons.home) + "\""));
+    if (const auto start = ModeStartButton()) {
+        if (options_.verbose) std::fprintf(stderr, "autoplay: press %s\n", buttons.start);
+        Press(start->centre);
+        phaseFrame_ = 0;
+        modePanelAsked_ = false;
+        cooldown_ = 30;
+        return;
+    }
+    if (modePanelAsked_) return;  // the panel opens
+    if (PressNamed(buttons.home)) {
+        modePanelAsked_ = true;
+        cooldown_ = 30;
+        return;
+    }
+    if (phaseFrame_ % 30 == 0) CloseAPopup();  // an offer over the home page
 }
 
 // ---- the run --------------------------------------------------------------------

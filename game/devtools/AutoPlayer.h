@@ -1,10 +1,12 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "devtools/AutoPlayerRider.h"
 #include "devtools/AutoPlayerOptions.h"
+#include "devtools/AutoPlayerScreen.h"
 #include "devtools/AutoPlayerReport.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
@@ -49,6 +51,8 @@ private:
     void Boot();
     bool GameSceneBound();
     void Home();
+    void EnterMode();
+    std::optional<AutoPlayerScreen::Button> ModeStartButton() const;
     void Ride(GameScene& scene);
     void Ended();
     void Returning();
@@ -84,6 +88,7 @@ private:
     double cpuStart_ = 0;
     double runStart_ = 0;
     bool prepared_ = false;
+    bool modePanelAsked_ = false;  // the home page's mode button was pressed
     bool panelSeen_ = false;
     int coinsBefore_ = 0;
     int gemsBefore_ = 0;

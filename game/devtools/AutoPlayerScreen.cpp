@@ -74,6 +74,14 @@ std::optional<AutoPlayerScreen::Button> AutoPlayerScreen::Find(std::string_view 
     return std::nullopt;
 }
 
+std::optional<AutoPlayerScreen::Button> AutoPlayerScreen::FindIn(const engine::GameObject* root, std::string_view name) {
+    if (!root) return std::nullopt;
+    for (const CustomButton* button : root->GetComponentsInChildren<CustomButton>())
+        if (button->gameObject()->name == name)
+            if (auto found = Pressable(button)) return found;
+    return std::nullopt;
+}
+
 std::vector<AutoPlayerScreen::Button> AutoPlayerScreen::All() {
     std::vector<Button> out;
     for (const CustomButton* button : engine::FindObjectsOfType<CustomButton>())

@@ -23,6 +23,8 @@ public:
     };
     // The pressable button called `name` (the first found), if any.
     static std::optional<Button> Find(std::string_view name);
+    // The pressable button called `name` inside `root`, if any.
+    static std::optional<Button> FindIn(const engine::GameObject* root, std::string_view name);
     // Every pressable button, in scene order.
     static std::vector<Button> All();
     // The centre of a rectangle on the screen.
