@@ -12,7 +12,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from hud_layouts import (ATLAS, BROWN, GOLD, OUT, ad_badge, backdrop, button, fill, frame,  # noqa: E402
-                         image, node, rect, text, write)
+                         image, node, rect, text, text_c, write)
 
 PREFABS = os.path.dirname(OUT)
 RED = [0.92, 0.18, 0.16, 1]
@@ -31,28 +31,43 @@ def title_bar(label, pos=(0, 0), size=(420, 110)):
         text(label, label, 46, (0, 0), (size[0] - 30, size[1] - 20), color=BROWN, outline=False)])
 
 
-def task_row(index, y):
-    """One daily task: what to do, how far the player got, the coins and the claim button."""
-    claim = button("claim", ATLAS + "btn_green", (190, 0), (170, 80), [
-        image("coin", ATLAS + "game_coin", (-45, 0), (40, 40)),
-        text("reward", "0", 34, (25, 0), (90, 60), align="MiddleLeft")])
-    return image("task%d" % index, ATLAS + "white", (0, y), (560, 150), color=CREAM, children=[
-        text("desc", "", 30, (-90, 25), (360, 60), color=BROWN, align="MiddleLeft", outline=False),
-        text("progress", "0/0", 28, (-90, -30), (360, 50), color=GREEN, align="MiddleLeft", outline=False),
-        claim])
+def task_row(y):
+    """One daily task: what to do, its bar and count, the gems, the complete-by-video button and the claimed stamp."""
+    bar = image("fillbg", ATLAS + "hud_track", (-80, -28), (300, 30), sliced=True, children=[
+        node("fillValue", rect((0, 0), (292, 22)),
+             [{"type": "Image", "sprite": ATLAS + "white", "imageType": "Filled", "fillMethod": "Horizontal",
+               "fillOrigin": 0, "fillAmount": 0, "raycastTarget": False, "color": GOLD}])])
+    complete = button("complete", ATLAS + "btn_green", (200, -28), (170, 64), [
+        image("adsIcon", ATLAS + "btn_yellow", (-52, 0), (56, 40), sliced=True,
+              children=[text("adText", "AD", 22, box=(56, 40), color=BROWN, outline=False)]),
+        text("@160002", "@160002", 26, (28, 0), (100, 52))])
+    getted = image("getted", ATLAS + "hud_disc", (200, -28), (72, 72), color=[0.25, 0.7, 0.2, 1], children=[
+        text("ok", "OK", 28, (0, 0), (64, 50))])
+    return node("item", rect((0, y), (560, 150)), [], [
+        image("bg", ATLAS + "white", (0, 0), (560, 150), color=[223 / 255, 223 / 255, 227 / 255, 1]),
+        text("description", "", 30, (-80, 30), (380, 60), color=BROWN, align="MiddleLeft", outline=False),
+        bar,
+        text("progress", "0/0", 24, (-80, -28), (300, 30), outline=True),
+        image("Image", ATLAS + "game_diamond", (165, 34), (44, 44)),
+        text("gemRewardCount", "0", 32, (240, 34), (90, 50), color=BROWN, align="MiddleLeft", outline=False),
+        complete, getted])
 
 
 def task_panel():
-    rows = [task_row(i + 1, 200 - i * 170) for i in range(3)]
-    refresh = node("refresh", rect((0, -330), (560, 60)), [], [
-        text("@6002", "@6002", 30, (-80, 0), (300, 60), color=BROWN, align="MiddleRight", outline=False),
-        text("refreshTime", "00:00:00", 30, (110, 0), (200, 60), color=BROWN, align="MiddleLeft",
-             outline=False)])
-    more = button("refreshAds", ATLAS + "btn_green", (0, -430), (360, 110), [
-        ad_badge((-130, 0)),
-        text("refreshText", "New tasks", 40, (40, 0), (240, 90))])
-    body = frame([title_bar("Daily Tasks", (0, 440)), *rows, refresh, more, close_button((290, 430))],
-                 (640, 980), (0, 0))
+    grid = node("grid", rect((0, 110), (560, 520)), [], [task_row(170), task_row(0), task_row(-170)])
+    countdown = node("countdownNode", rect((0, -250), (560, 60)), [], [
+        image("countdownIcon", ATLAS + "hud_disc", (-170, 0), (40, 40), color=GOLD),
+        text("countdown", "", 30, (0, 0), (460, 60), color=BROWN, outline=False)], active=False)
+    refresh = button("refresh", ATLAS + "btn_green", (0, -350), (380, 110), [
+        ad_badge((-140, 0)),
+        text("@160017", "@160017", 40, (40, 0), (260, 90))])
+    refresh["active"] = False
+    nothanks = node("nothanks", rect((0, -450), (360, 80)),
+                    text_c("@6006", 36, color=[0.55, 0.45, 0.4, 1], outline=False) + [{"type": "CustomButton"}],
+                    active=False)
+    nothanks["components"][0]["raycastTarget"] = True
+    body = frame([title_bar("@160016", (0, 440)), grid, countdown, refresh, nothanks, close_button((290, 430))],
+                 (640, 1000), (0, 0))
     return node("TaskPanel", fill(), [], [backdrop(), body])
 
 

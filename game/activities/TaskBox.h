@@ -1,8 +1,13 @@
 #pragma once
 #include <functional>
+#include <vector>
 
+#include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
 #include "framework/PopupPanel.h"
+
+class TaskBoxItem;
+class TaskManager;
 
 // The three daily tasks: pays the completed ones, completes one by a
 // rewarded video, and deals the next set after midnight or by a video.
@@ -19,4 +24,18 @@ public:
     static void CreateWhenHasCompletedTask(engine::Transform* parent, std::function<void()> closeCallback);
 
     void Awake() override;
+
+    const std::vector<engine::Ref<TaskBoxItem>>& items() const { return items_; }
+    void RefreshPage();
+    void RefreshTask();
+    void Tick();
+    void OnPressRefresh();
+
+private:
+    void OnGetTaskStart(TaskBoxItem* item);
+    void OnGetTaskEnd(TaskBoxItem* item);
+    void SetCloseEnabled(bool enabled);
+    void FillRows();
+
+    std::vector<engine::Ref<TaskBoxItem>> items_;
 };

@@ -55,7 +55,11 @@ TEST_P(ShippedLayouts, InstantiatesWithTheChildrenItsPanelLooksUp) {
 INSTANTIATE_TEST_SUITE_P(
     Panels, ShippedLayouts,
     ::testing::Values(
-        LayoutCase{"TaskBox", TaskBox::kLayout, {"bg", "frame", "close", "task1", "task2", "task3"}},
+        LayoutCase{"TaskBox",
+                   TaskBox::kLayout,
+                   {"bg", "frame", "close", "grid", "nothanks", "refresh", "countdownNode", "countdown",
+                    "countdownIcon", "description", "fillbg", "fillValue", "progress", "Image", "gemRewardCount",
+                    "complete", "getted"}},
         LayoutCase{"UrgentTaskPanel", UrgentTaskPanel::kLayout, {"thumbnail", "icon", "desc", "progress", "getted"}},
         LayoutCase{"TrialPanel", TrialPanel::kLayout, {"bg", "frame", "trial", "trialAds", "get", "close"}},
         LayoutCase{"HomeDotHint", "UI/Prefabs/HomeDotHint", {}},
