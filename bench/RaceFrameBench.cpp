@@ -26,11 +26,13 @@ constexpr float kScalingWindow = 40.0f;  // game seconds measured by the scaling
 constexpr int kFrameBound = 60 * 60 * 30;
 
 // Plays the run until it ends or `seconds` pass; the processor time of each
-// frame, in microseconds.
-std::vector<double> TimeRun(RaceSession& race, float seconds) {
+// frame, in microseconds. `lastZ` is where the player's motorcycle was last
+// seen (a motorcycle wrecked at the end is gone by then).
+std::vector<double> TimeRun(RaceSession& race, float seconds, float* lastZ = nullptr) {
     std::vector<double> frames;
     race.StartRun();
     for (int i = 0; i < kFrameBound && race.RunSeconds() < seconds; ++i) {
+        if (lastZ && race.HostZ() != 0.0f) *lastZ = race.HostZ();
         if (i % kCheckEvery == 0 && race.RunOver()) break;
         race.Steer();
         const double start = BenchClock::ThreadCpuMicros();
@@ -48,10 +50,11 @@ void RunRace(benchmark::State& state, RaceSession::Options options, float second
             return;
         }
         const int riders = race.Riders();
-        std::vector<double> frames = TimeRun(race, seconds);
+        float lastZ = 0.0f;
+        std::vector<double> frames = TimeRun(race, seconds, &lastZ);
         state.counters["riders"] = riders;
         state.counters["run_s"] = race.RunSeconds();
-        state.counters["end_z"] = race.HostZ();
+        state.counters["end_z"] = lastZ;
         std::vector<double> sorted = frames;
         state.SetIterationTime(BenchClock::Percentile(sorted, 0.5) / 1e6);
         BenchClock::Report(state, std::move(frames));

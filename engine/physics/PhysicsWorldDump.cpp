@@ -62,7 +62,7 @@ std::string PhysicsWorldImpl::Dump() const {
         const BodyState& bs = *bsp;
         const Rigidbody* rb = bs.owner;
         out << "body " << rb->gameObject()->name << " mass=" << rb->mass() << (rb->isKinematic() ? " kinematic" : "")
-            << (bs.inWorld ? "" : " inactive") << " position=" << V(rb->position())
+            << (bs.inWorld ? "" : bs.dormant ? " dormant" : " inactive") << " position=" << V(rb->position())
             << " velocity=" << V(rb->velocity()) << " com=" << V(bs.com)
             << (bs.body && !bs.body->isActive() ? " sleeping" : "") << "\n";
         for (const auto& cs : colliders_)

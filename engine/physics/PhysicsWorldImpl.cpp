@@ -184,6 +184,8 @@ void PhysicsWorldImpl::AddBody(Rigidbody* rb) {
     if (rb->state_) return;
     auto bs = std::make_unique<BodyState>();
     bs->owner = rb;
+    bs->object = rb->gameObject();
+    ++bodyObjects_[bs->object];
     bs->order = nextOrder_++;
     rb->state_.Set(bs.get());
     bodies_.push_back(std::move(bs));
@@ -206,6 +208,7 @@ void PhysicsWorldImpl::RemoveBody(Rigidbody* rb) {
             DestroyObject(*cs);
         }
     rb->state_.Set(nullptr);
+    if (auto it = bodyObjects_.find(bs->object); it != bodyObjects_.end() && --it->second <= 0) bodyObjects_.erase(it);
     std::erase_if(bodies_, [bs](const auto& p) { return p.get() == bs; });
     bodiesChanged_ = true;
     structureDirty_ = true;
@@ -253,6 +256,7 @@ BodyState* PhysicsWorldImpl::StateOf(Rigidbody* rb) const { return rb ? rb->stat
 
 Rigidbody* PhysicsWorldImpl::FindBodyFor(Collider* c) const {
     for (Transform* t = c->transform(); t; t = t->parent()) {
+        if (!bodyObjects_.contains(t->gameObject())) continue;
         for (Rigidbody* rb : t->gameObject()->GetComponents<Rigidbody>())
             if (rb->state_ && !rb->IsDestroying()) return rb;
     }
@@ -593,8 +597,11 @@ void PhysicsWorldImpl::RebuildBody(BodyState& bs) {
     // Bullet clamps only convex bodies; compounds get the same clamp in ClampFastMotion.
     b->setCcdMotionThreshold(0);
     b->setCcdSweptSphereRadius(0);
-    world_->addRigidBody(b);
-    bs.inWorld = true;
+    bs.dormant = Dormant(bs);
+    if (!bs.dormant) {
+        world_->addRigidBody(b);
+        bs.inWorld = true;
+    }
     if (dynamic) {
         b->setLinearVelocity(v);
         b->setAngularVelocity(w);
@@ -670,6 +677,40 @@ void PhysicsWorldImpl::CheckChildPoses(BodyState& bs) {
 }
 
 // ---- joints -------------------------------------------------------------------------
+
+bool PhysicsWorldImpl::Dormant(const BodyState& bs) const {
+    const Rigidbody* rb = bs.owner;
+    if (!rb->kinematic_ || !bs.solids.empty() || !bs.wheels.empty()) return false;
+    for (const auto& cs : colliders_)
+        if (cs->attached == rb) return false;
+    for (const auto& js : joints_) {
+        const Joint* j = js->owner;
+        const Rigidbody* b = j->connectedBody.get();
+        if (j->gameObject() == rb->gameObject()) {
+            if (b && !b->kinematic_) return false;
+        } else if (b == rb) {
+            const Rigidbody* a = j->GetComponent<Rigidbody>();
+            if (a && !a->kinematic_) return false;
+        }
+    }
+    return true;
+}
+
+void PhysicsWorldImpl::WakeJointBodies(JointState& js) {
+    Joint* j = js.owner;
+    Rigidbody* a = j->GetComponent<Rigidbody>();
+    Rigidbody* b = j->connectedBody.get();
+    const bool moving = (a && !a->kinematic_) || (b && !b->kinematic_);
+    js.waiting = false;
+    js.waitedB = b;
+    for (BodyState* s : {StateOf(a), StateOf(b)}) {
+        if (!s || !s->dormant) continue;
+        if (moving)
+            RebuildBody(*s);
+        else
+            js.waiting = true;
+    }
+}
 
 void PhysicsWorldImpl::DestroyJointsOf(Rigidbody* rb) {
     for (auto& js : joints_)
@@ -790,6 +831,7 @@ void PhysicsWorldImpl::Sync(bool transforms) {
             }
         }
     }
+    bool rebuilt = false;
     for (auto& bsp : bodies_) {
         BodyState& bs = *bsp;
         const bool active = bs.owner->gameObject()->activeInHierarchy() && !bs.owner->IsDestroying();
@@ -799,14 +841,16 @@ void PhysicsWorldImpl::Sync(bool transforms) {
                 RemoveBodyFromWorld(bs);
                 for (ColliderState* cs : bs.triggers) DestroyObject(*cs);
                 bs.dirty = true;
+                rebuilt = true;
             }
             continue;
         }
-        if (bs.dirty || !bs.inWorld) {
+        if (bs.dirty || (!bs.inWorld && !bs.dormant)) {
             for (auto& cs : colliders_)
                 if (cs->attached == bs.owner && cs->builtTrigger && !cs->object && cs->shape) PlaceCollider(*cs);
             RebuildBody(bs);
-        } else if (transforms) {
+            rebuilt = true;
+        } else if (transforms && bs.inWorld) {
             SyncBodyPose(bs);
             CheckChildPoses(bs);
         }
@@ -818,7 +862,11 @@ void PhysicsWorldImpl::Sync(bool transforms) {
             world_->removeConstraint(js->constraint.get());
             js->constraint.reset();
         }
-        if (!js->constraint && j->gameObject()->activeInHierarchy()) BuildJoint(*js);
+        if (js->constraint || !j->gameObject()->activeInHierarchy()) continue;
+        // A joint between bones that can move nothing waits until a body changes.
+        if (js->waiting && !rebuilt && js->waitedB == j->connectedBody.get()) continue;
+        WakeJointBodies(*js);
+        if (!js->waiting) BuildJoint(*js);
     }
     if (refreshAll_) {
         refreshAll_ = false;
@@ -968,6 +1016,7 @@ void PhysicsWorldImpl::Step(float dt) {
     }
     for (auto& bsp : bodies_) {
         BodyState& bs = *bsp;
+        if (bs.dormant && !bs.dirty) MoveDormant(bs);
         if (!bs.inWorld) continue;
         if (bs.owner->kinematic_) {
             bs.preStepVelocity = FromBt(bs.body->getLinearVelocity());
@@ -994,6 +1043,18 @@ void PhysicsWorldImpl::Step(float dt) {
     }
     ProcessContacts();
     Dispatch();
+}
+
+void PhysicsWorldImpl::MoveDormant(BodyState& bs) {
+    Rigidbody* rb = bs.owner;
+    if (!rb->hasPendingPosition_ && !rb->hasPendingRotation_) return;
+    Transform* t = rb->transform();
+    const Quaternion rot = (rb->hasPendingRotation_ ? rb->pendingRotation_ : t->rotation()).normalized();
+    const Vector3 pos = rb->hasPendingPosition_ ? rb->pendingPosition_ : t->position();
+    rb->hasPendingPosition_ = rb->hasPendingRotation_ = false;
+    if (pos != t->position() || rot != t->rotation()) t->SetPositionAndRotation(pos, rot);
+    bs.curPos = pos;
+    bs.curRot = rot;
 }
 
 void PhysicsWorldImpl::ApplyInterpolation() {

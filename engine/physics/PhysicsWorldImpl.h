@@ -7,6 +7,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "engine/physics/PhysicsTypes.h"
 
 namespace engine {
+class GameObject;
 class Rigidbody;
 class WheelCollider;
 class Joint;
@@ -60,6 +62,7 @@ struct ColliderState {
 
 struct BodyState {
     Rigidbody* owner = nullptr;
+    const GameObject* object = nullptr;  // the owner's, kept from registration
     uint64_t order = 0;
     std::unique_ptr<btCompoundShape> compound;
     std::unique_ptr<btEmptyShape> empty;
@@ -70,6 +73,10 @@ struct BodyState {
     Vector3 com;  // centre of mass in the body frame
     bool dirty = true;
     bool inWorld = false;
+    // Kinematic with no collider and no joint to a moving body (a rider's
+    // bones while the animation drives them): kept out of Bullet's world,
+    // where it could touch nothing, until one of those changes.
+    bool dormant = false;
     uint64_t writtenVersion = 0;
     // A kinematic body moved by MovePosition/MoveRotation this step; otherwise
     // its transform leads and the step never writes it back.
@@ -89,6 +96,9 @@ struct JointState {
     std::unique_ptr<btTypedConstraint> constraint;
     Rigidbody* bodyA = nullptr;
     Rigidbody* bodyB = nullptr;
+    // Unbuilt because a side was dormant: the connected body it was tried with.
+    bool waiting = false;
+    Rigidbody* waitedB = nullptr;
 };
 
 class PhysicsWorldImpl {
@@ -166,6 +176,9 @@ private:
     void FollowTriggers(BodyState& bs);
     void CheckChildPoses(BodyState& bs);
     void BuildJoint(JointState& js);
+    bool Dormant(const BodyState& bs) const;
+    void WakeJointBodies(JointState& js);
+    void MoveDormant(BodyState& bs);
     void DestroyJointsOf(Rigidbody* rb);
     void SimulateWheel(WheelCollider& w, BodyState& bs, float dt);
     void FinishWheel(WheelCollider& w, BodyState& bs, float dt);
@@ -189,6 +202,9 @@ private:
     std::vector<std::unique_ptr<ColliderState>> colliders_;
     std::vector<std::unique_ptr<BodyState>> bodies_;
     std::vector<std::unique_ptr<JointState>> joints_;
+    // How many registered bodies each object carries: the search for a
+    // collider's body looks at the components only of objects that have one.
+    std::unordered_map<const GameObject*, int> bodyObjects_;
     uint64_t nextOrder_ = 1;
     bool bodiesChanged_ = false;
     bool structureDirty_ = true;

@@ -76,8 +76,9 @@ public:
         const int child = compound && r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
         ColliderState* cs = world_.Resolve(r.m_hitCollisionObject, child);
         if (!cs || !world_.QueryAccepts(cs, mask_, triggers_)) return m_closestHitFraction;
-        if (world_.OverlapsConvex(cs, &shape_, from_)) return m_closestHitFraction;  // already inside at the start
+        // No nearer than the best so far: left out before the costly test below.
         if (found && r.m_hitFraction >= m_closestHitFraction) return m_closestHitFraction;
+        if (world_.OverlapsConvex(cs, &shape_, from_)) return m_closestHitFraction;  // already inside at the start
         btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
                                          : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
         best = world_.MakeHit(cs, r.m_hitPointLocal, n.normalized(), r.m_hitFraction * length_);
