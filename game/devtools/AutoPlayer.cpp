@@ -38,6 +38,7 @@ constexpr double kBootBound = 90;     // game seconds to reach the home page
 constexpr float kPanelBound = 180;    // unscaled seconds from a run's end to the home page
 constexpr int kStartEvery = 600;      // frames: the start button is pressed on a multiple of this
 constexpr long kSettle = 90;          // frames the home page is looked at before the first touch
+constexpr long kMissingBound = 60 * 30;  // frames off the road after a missing layout with no step on
 constexpr const char* kSurface = "WholeScreenEvent";
 
 // The end panels' buttons, in the order the player presses them ("close":
@@ -82,9 +83,14 @@ AutoPlayer::~AutoPlayer() {
 void AutoPlayer::Attach() {
     cpuStart_ = CpuSeconds();
     logListener_ = engine::Debug::AddListener([this](engine::LogType type, const std::string& message) {
-        if ((type == engine::LogType::Error || type == engine::LogType::Exception) && firstError_.empty() &&
-            phase_ != Phase::done)
-            firstError_ = message;
+        if (type != engine::LogType::Error && type != engine::LogType::Exception) return;
+        if (phase_ == Phase::done) return;
+        if (firstError_.empty()) firstError_ = message;
+        if (std::string layout = AutoPlayerScreen::MissingLayout(message); !layout.empty()) {
+            missingLayout_ = std::move(layout);
+            missingFrame_ = frame_;
+            missingPhase_ = phase_;
+        }
     });
     engine::Engine* e = engine::Engine::Current();
     if (!e) return;
@@ -142,6 +148,11 @@ void AutoPlayer::Watch() {
     if (phase_ == Phase::riding && GameSeconds() - runStart_ > options_.hangSeconds)
         return Fail("hang: the run neither ended nor died within " + std::to_string(options_.hangSeconds) +
                     " game seconds");
+    // Off the road, a screen the game asked for and could not show is where
+    // the way stops when nothing moves on after it: say so at once.
+    if (!missingLayout_.empty() && phase_ != Phase::riding && phase_ == missingPhase_ &&
+        missingFrame_ + 1 >= notedFrame_ && frame_ - missingFrame_ > kMissingBound)
+        return Fail("missing screen: \"" + missingLayout_ + "\" has no layout and the way on stops there");
 }
 
 void AutoPlayer::NotePhase() {
@@ -168,7 +179,10 @@ void AutoPlayer::Press(engine::Vector2 at) {
 bool AutoPlayer::PressNamed(const char* name) {
     const auto button = AutoPlayerScreen::Find(name);
     if (!button) return false;
-    if (options_.verbose) std::fprintf(stderr, "autoplay: press %s\n", name);
+    if (options_.verbose) {
+        std::fprintf(stderr, "autoplay: press %s\n", name);
+        Dump();
+    }
     Press(button->centre);
     return true;
 }
@@ -180,7 +194,10 @@ bool AutoPlayer::CloseAPopup() {
 }
 
 void AutoPlayer::Dump() const {
-    std::fprintf(stderr, "autoplay: frame %ld buttons:", frame_);
+    const GameScene* scene = GameScene::Current();
+    std::fprintf(stderr, "autoplay: frame %ld scene %s%s playing %d plays %d loading %d buttons:", frame_,
+                 scene ? "yes" : "none", scene && runScene_.get() == scene ? " (the run's)" : "",
+                 scene && scene->isGamePlaying ? 1 : 0, scene ? scene->playGameCount : -1, LoadingScene::Loading() ? 1 : 0);
     for (const CustomButton* b : engine::FindObjectsOfType<CustomButton>(true)) {
         const auto* rect = dynamic_cast<const engine::RectTransform*>(b->transform());
         const engine::Vector2 c = rect ? AutoPlayerScreen::ScreenCentre(rect) : engine::Vector2();
@@ -340,7 +357,9 @@ void AutoPlayer::Ended() {
     for (const char* name : kEndButtons)
         if (PressNamed(name)) return;
     // The prize draw: with nothing else to press, open a box.
-    PressNamed("node");
+    if (PressNamed("node")) return;
+    // A box the run's end opened on the way (the task box): closed.
+    CloseAPopup();
 }
 
 void AutoPlayer::Returning() { Ended(); }
@@ -377,6 +396,7 @@ void AutoPlayer::CheckStore() {
     expected.gems = gemsBefore_ + run_.gems;
     expected.wonWithReward = completed_ && run_.mode == "normal";
     expected.coinsBefore = coinsBefore_;
+    expected.gemsBefore = gemsBefore_;
     const std::string problem = AutoPlayerStoreCheck::Compare(expected);
     if (!problem.empty() && run_.failure.empty()) run_.failure = "stored state: " + problem;
 }

@@ -73,6 +73,9 @@ private:
     int clockHook_ = 0;  // steps the stand-ins' clock by game time
     int logListener_ = 0;
     std::string firstError_;
+    std::string missingLayout_;  // the last layout the game could not find
+    long missingFrame_ = 0;
+    Phase missingPhase_ = Phase::boot;  // in which it was asked for
     long frame_ = 0;
     long phaseFrame_ = 0;
     Phase notedPhase_ = Phase::boot;

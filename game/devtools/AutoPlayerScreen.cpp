@@ -80,3 +80,12 @@ std::vector<AutoPlayerScreen::Button> AutoPlayerScreen::All() {
         if (auto found = Pressable(button)) out.push_back(*found);
     return out;
 }
+
+std::string AutoPlayerScreen::MissingLayout(std::string_view message) {
+    constexpr std::string_view kPrefix = "Prefab not found: \"";
+    if (message.substr(0, kPrefix.size()) != kPrefix) return {};
+    const std::string_view rest = message.substr(kPrefix.size());
+    const size_t end = rest.find('"');
+    if (end == std::string_view::npos || end == 0) return {};
+    return std::string(rest.substr(0, end));
+}

@@ -34,6 +34,10 @@ public:
     // `surface` (the whole-screen touch area), so a touch there reaches it.
     static bool Free(engine::Vector2 point, std::string_view surface);
 
+    // The layout a logged error says could not be found ("UI/Prefabs/Name"),
+    // or empty when the message is about something else.
+    static std::string MissingLayout(std::string_view logMessage);
+
 private:
     static std::optional<Button> Pressable(const CustomButton* button);
 };
