@@ -189,15 +189,22 @@ def _exhausts(sheet):
     return out
 
 
+AIR_BLOCK_CLEARANCE = 1.95  # metres: the highest a body box may reach on the road
+
+
 def prefab(sheet):
     """sheet: name, model, mass, front/rear (z, radius), body ((center), (size)),
     exhausts [(x, y, z) or ((x, y, z), (euler))], seat (x, y, z) on the chassis, optional
     animator (root: animals) and chassis_animator (planes)."""
     # The body box takes the hits: it reaches over the rider's shoulders, where
     # other riders look for targets (half a metre above their seats) and
-    # where stick swings sweep (a metre above the seat).
+    # where stick swings sweep (a metre above the seat), yet stays under the
+    # air blocks hung over the road (their lower face 2 m up), which a rider
+    # on the road passes beneath and only a jump meets.
     (cx, cy, cz), (sx, sy, sz) = sheet["body"]
-    bottom, top = cy - sy / 2, max(cy + sy / 2, sheet["seat"][1] + 1.25)
+    seat = sheet["seat"][1]
+    bottom = cy - sy / 2
+    top = max(cy + sy / 2, min(seat + 1.25, AIR_BLOCK_CLEARANCE), seat + 0.85)
     chassis_children = [
         {"name": "body", "layer": 11, "components": [{
             "type": "BoxCollider", "center": [cx, round((bottom + top) / 2, 4), cz],

@@ -50,6 +50,17 @@ bool WebRequestManager::WaitFor(const AsyncOperation& operation, std::chrono::mi
     }
 }
 
+void WebRequestManager::SettleEveryPoll(bool on) { Instance().settle_ = on; }
+
+void WebRequestManager::Settle() {
+    const auto bound = std::chrono::steady_clock::now() + kSettleBound;
+    int stillRunning = static_cast<int>(running_.size());
+    while (stillRunning > 0 && std::chrono::steady_clock::now() < bound) {
+        curl_multi_perform(multi_.get(), &stillRunning);
+        if (stillRunning > 0) curl_multi_poll(multi_.get(), nullptr, 0, 20, nullptr);
+    }
+}
+
 const WebRequestSettings& WebRequestManager::Settings() { return Instance().settings_; }
 
 void WebRequestManager::SetSettings(const WebRequestSettings& settings) { Instance().settings_ = settings; }
@@ -109,6 +120,7 @@ void WebRequestManager::PollOnce() {
 
     std::vector<std::pair<WebRequest::Ptr, CURLcode>> finished;
     if (multi_ && !running_.empty()) {
+        if (settle_) Settle();
         int stillRunning = 0;
         curl_multi_perform(multi_.get(), &stillRunning);
         int left = 0;

@@ -23,6 +23,13 @@ public:
     // done. For blocking reads at start-up and for tests; true when done.
     static bool WaitFor(const AsyncOperation& operation, std::chrono::milliseconds limit);
 
+    // A run that must replay frame for frame (the headless automatic player,
+    // whose servers are stand-ins on loopback) has every Poll wait until each
+    // running transfer has ended, so a reply lands on the frame after its
+    // request however slow the machine is. Bounded by kSettleBound.
+    static void SettleEveryPoll(bool on);
+    static constexpr std::chrono::seconds kSettleBound{30};
+
     static const WebRequestSettings& Settings();
     static void SetSettings(const WebRequestSettings& settings);
 
@@ -42,6 +49,7 @@ private:
     // Drops `request` from the loop without completing it; true when it was there.
     bool Remove(const WebRequest* request);
     void PollOnce();
+    void Settle();
 
     struct Deferred {
         WebRequest::Ptr request;
@@ -57,6 +65,7 @@ private:
     std::vector<Deferred> deferred_;
     WebRequestSettings settings_;
     bool polling_ = false;
+    bool settle_ = false;
 };
 
 }  // namespace engine

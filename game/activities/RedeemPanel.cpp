@@ -10,7 +10,10 @@
 #include "dialogs/Tips.h"
 #include "engine/core/Log.h"
 #include "engine/store/PlayerPrefs.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
 #include "activities/RewardPanel.h"
+#include "framework/CustomButton.h"
 #include "framework/LayoutOpener.h"
 
 bool RedeemPanel::RedeemCode::getted() const { return SDKControllerBase::GetInt(kGettedKeyPrefix + code, 0) == 1; }
@@ -68,8 +71,24 @@ void RedeemPanel::Create(engine::Transform* parent, std::function<void()> closeC
 void RedeemPanel::Awake() {
     PopupPanel::Awake();
     FillTexts();
+    engine::GameObject* go = gameObject();
+    if (auto* confirm = OrukUtils::FindComponent<CustomButton>(go, "confirm"))
+        confirm->onClick.Add([self = engine::Ref<RedeemPanel>(this)] {
+            if (self) self->OnPressConfirm();
+        });
+    if (auto* cancel = OrukUtils::FindComponent<CustomButton>(go, "cancel"))
+        cancel->onClick.Add([self = engine::Ref<RedeemPanel>(this)] {
+            if (self) self->Close();
+        });
+    if (auto* placeholder = OrukUtils::FindComponent<engine::Text>(go, "Placeholder"))
+        placeholder->text = GameManager::GetText("@3010");
     const TovuApplication* bridge = PlatformBridge::Existing();
     redeemCodes = ParseCodes(bridge ? bridge->GetRemoteOriginalJsonData() : std::nullopt);
+}
+
+RedeemPanel::Result RedeemPanel::OnPressConfirm() {
+    auto* field = OrukUtils::FindComponent<engine::InputField>(gameObject(), "InputField");
+    return Redeem(field ? field->text() : std::string());
 }
 
 RedeemPanel::Result RedeemPanel::Redeem(const std::string& typed) {

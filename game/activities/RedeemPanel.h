@@ -40,4 +40,6 @@ public:
     // Checks the typed code; a valid unused one is marked used, reported and
     // its reward box opened (the reward is paid by that box).
     Result Redeem(const std::string& typed);
+    // The "confirm" button: redeems the text typed in "InputField".
+    Result OnPressConfirm();
 };

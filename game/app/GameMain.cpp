@@ -14,6 +14,8 @@
 #include "base/TovuApplication.h"
 #include "devtools/AutoPlayer.h"
 #include "devtools/AutoPlayerSuite.h"
+#include "engine/platform/DelayedWorker.h"
+#include "engine/net/WebRequestManager.h"
 #include "engine/run/Run.h"
 #include "services/SDKController.h"
 
@@ -81,6 +83,11 @@ int RunGame(int argc, char** argv) {
         options.headlessFrames = 60 * 60 * 60;  // a backstop far beyond any run's bound
         if (std::find(options.arguments.begin(), options.arguments.end(), "--seed") == options.arguments.end())
             options.arguments.insert(options.arguments.end(), {"--seed", std::to_string(autoplay.seed)});
+        // Headless, the stand-ins answer by game time: a seed replays frame for frame.
+        if (autoplay.headless) {
+            engine::DelayedWorker::UseSteppedClock(true);
+            engine::WebRequestManager::SettleEveryPoll(true);
+        }
     }
     std::unique_ptr<AutoPlayer> player;
     // Lives until the loop is over: the embedded ad platform serves meanwhile.

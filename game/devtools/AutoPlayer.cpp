@@ -1,8 +1,6 @@
 #include "devtools/AutoPlayer.h"
 
-#include <chrono>
 #include <cmath>
-#include <thread>
 #include <ctime>
 #include <cstdio>
 
@@ -17,6 +15,7 @@
 #include "engine/core/Random.h"
 #include "engine/graphics/Screen.h"
 #include "engine/input/InputInjector.h"
+#include "engine/platform/DelayedWorker.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
@@ -35,17 +34,15 @@
 namespace {
 
 constexpr int kFinger = 0;
-constexpr double kBootBound = 90;     // real seconds to reach the home page (the services answer in real time)
+constexpr double kBootBound = 90;     // game seconds to reach the home page
 constexpr float kPanelBound = 180;    // unscaled seconds from a run's end to the home page
 constexpr int kStartEvery = 600;      // frames: the start button is pressed on a multiple of this
 constexpr long kSettle = 90;          // frames the home page is looked at before the first touch
-constexpr long kRegripEvery = 150;    // frames between two fresh holds of the screen
-constexpr int kSteerEvery = 4;        // frames between two looks ahead
-constexpr float kEdge = 24;           // pixels kept from the screen's sides
 constexpr const char* kSurface = "WholeScreenEvent";
 
-// The end panels' buttons, in the order the player presses them.
-constexpr const char* kEndButtons[] = {"nothanks", "nothanksBtn", "confirm", "confirmBtn", "@12005"};  // "@12005": the boss-defeated panel takes its reward once there
+// The end panels' buttons, in the order the player presses them ("close":
+// the box of completed tasks before the continue offer or the result).
+constexpr const char* kEndButtons[] = {"nothanks", "nothanksBtn", "confirm", "confirmBtn", "@12005", "close"};  // "@12005": the boss-defeated panel takes its reward once there
 // Buttons that close a popup on the home page.
 constexpr const char* kCloseButtons[] = {"closeBtn", "CloseBtn", "close", "Close", "closeButton", "btnClose",
                                          "backBtn", "okBtn", "confirmBtn", "agreeBtn", "AgreeButton"};
@@ -64,9 +61,10 @@ float ScreenHeight() { return static_cast<float>(std::max(engine::Screen::height
 }  // namespace
 
 AutoPlayer::AutoPlayer(AutoPlayerOptions options, Output output)
-    : options_(std::move(options)), output_(std::move(output)) {
+    : options_(std::move(options)), output_(std::move(output)), rider_({}, {[this] { return CloseAPopup(); }, [this](const char* name) { return PressNamed(name); }}) {
     run_.level = options_.level;
     run_.mode = options_.mode;
+    rider_.SetVerbose(options_.verbose);
     if (!output_) output_ = [](const std::string& line) {
         std::fprintf(stdout, "%s\n", line.c_str());
         std::fflush(stdout);
@@ -75,26 +73,28 @@ AutoPlayer::AutoPlayer(AutoPlayerOptions options, Output output)
 
 AutoPlayer::~AutoPlayer() {
     if (logListener_) engine::Debug::RemoveListener(logListener_);
-    if (engine::Engine* e = engine::Engine::Current(); e && hook_) e->RemoveHook(hook_);
+    if (engine::Engine* e = engine::Engine::Current()) {
+        if (hook_) e->RemoveHook(hook_);
+        if (clockHook_) e->RemoveHook(clockHook_);
+    }
 }
 
 void AutoPlayer::Attach() {
     cpuStart_ = CpuSeconds();
-    realStart_ = std::chrono::steady_clock::now();
     logListener_ = engine::Debug::AddListener([this](engine::LogType type, const std::string& message) {
         if ((type == engine::LogType::Error || type == engine::LogType::Exception) && firstError_.empty() &&
             phase_ != Phase::done)
             firstError_ = message;
     });
-    if (engine::Engine* e = engine::Engine::Current())
-        hook_ = e->AddHook(engine::Engine::HookPoint::EndOfFrame, [this] { Frame(); });
+    engine::Engine* e = engine::Engine::Current();
+    if (!e) return;
+    hook_ = e->AddHook(engine::Engine::HookPoint::EndOfFrame, [this] { Frame(); });
+    if (engine::DelayedWorker::steppedClock())
+        clockHook_ = e->AddHook(engine::Engine::HookPoint::FrameStart,
+                                [] { engine::DelayedWorker::StepTo(engine::Time::unscaledTimeAsDouble()); });
 }
 
 double AutoPlayer::GameSeconds() const { return engine::Time::unscaledTimeAsDouble(); }
-
-double AutoPlayer::RealSeconds() const {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - realStart_).count();
-}
 
 void AutoPlayer::Frame() {
     if (done()) return;
@@ -102,10 +102,13 @@ void AutoPlayer::Frame() {
     ++phaseFrame_;
     if (phase_ == Phase::riding) ++run_.frames;
     Watch();
+    NotePhase();
     if (done()) return;
-    // Outside the race the game waits for services that answer in real time:
-    // no need to spin through thousands of empty frames meanwhile.
-    if (options_.headless && phase_ != Phase::riding) std::this_thread::sleep_for(std::chrono::microseconds(300));
+    if (phase_ == Phase::riding) {
+        if (GameScene* scene = GameScene::Current()) Ride(*scene);
+        else Fail("the game scene went away during the run");
+        return;
+    }
     if (cooldown_ > 0) {
         --cooldown_;
         return;
@@ -113,10 +116,7 @@ void AutoPlayer::Frame() {
     switch (phase_) {
         case Phase::boot: Boot(); break;
         case Phase::home: Home(); break;
-        case Phase::riding:
-            if (GameScene* scene = GameScene::Current()) Ride(*scene);
-            else Fail("the game scene went away during the run");
-            break;
+        case Phase::riding: break;
         case Phase::ended: Ended(); break;
         case Phase::returning: Returning(); break;
         case Phase::done: break;
@@ -136,12 +136,25 @@ void AutoPlayer::Watch() {
         if (const GameScene* scene = GameScene::Current(); scene && scene->host) {
             const engine::Vector3 p = scene->host->transform()->position();
             std::fprintf(stderr, "autoplay: run frame %ld at %.1f %.1f %.1f lane %.1f goal %.1f finger %.0f target %.2f last %.0f state %s\n", run_.frames,
-                         p.x, p.y, p.z, laneX_, goalX_, finger_.x, scene->host->targetX, scene->lastTouchScreenPoint.x,
+                         p.x, p.y, p.z, rider_.laneX(), rider_.goalX(), rider_.finger().x, scene->host->targetX, scene->lastTouchScreenPoint.x,
                          scene->host->liteFSM.CurState() ? scene->host->liteFSM.CurState()->Name.c_str() : "-");
         }
     if (phase_ == Phase::riding && GameSeconds() - runStart_ > options_.hangSeconds)
         return Fail("hang: the run neither ended nor died within " + std::to_string(options_.hangSeconds) +
                     " game seconds");
+}
+
+void AutoPlayer::NotePhase() {
+    if (phase_ == notedPhase_) return;
+    const double cpu = CpuSeconds();
+    if (options_.verbose) {
+        static constexpr const char* kNames[] = {"boot", "home", "riding", "ended", "returning", "done"};
+        std::fprintf(stderr, "autoplay: %s took %ld frames, %.2f cpu s\n", kNames[static_cast<int>(notedPhase_)],
+                     frame_ - notedFrame_, cpu - notedCpu_);
+    }
+    notedPhase_ = phase_;
+    notedFrame_ = frame_;
+    notedCpu_ = cpu;
 }
 
 // ---- touches -------------------------------------------------------------------
@@ -211,7 +224,7 @@ void AutoPlayer::Boot() {
 }
 
 bool AutoPlayer::GameSceneBound() {
-    if (RealSeconds() <= kBootBound) return false;
+    if (GameSeconds() <= kBootBound) return false;
     Fail("the home page did not come within " + std::to_string(static_cast<int>(kBootBound)) + " seconds");
     return true;
 }
@@ -246,10 +259,7 @@ void AutoPlayer::Home() {
         runScene_ = scene;
         // However long the services took to answer, the race starts from the same random state.
         engine::Random::InitState(options_.seed);
-        finger_ = at;
-        engine::InputInjector::TouchDown(kFinger, finger_);
-        fingerDown_ = true;
-        goalX_ = laneX_ = scene->host->transform()->position().x;
+        rider_.Begin(at, scene->host->transform()->position().x);
         runStart_ = GameSeconds();
         phase_ = Phase::riding;
         phaseFrame_ = 0;
@@ -265,18 +275,19 @@ bool AutoPlayer::SawDeadPanel() const {
 }
 
 void AutoPlayer::Ride(GameScene& scene) {
-    if (scene.isCompleted || SawDeadPanel()) {
-        if (fingerDown_) engine::InputInjector::TouchUp(kFinger, finger_);
-        fingerDown_ = false;
+    // Down: the continue offer may wait behind the box of completed tasks.
+    if (scene.isCompleted || scene.isDying || SawDeadPanel()) {
+        rider_.Lift();
         if (scene.isCompleted) {
             completed_ = true;
             run_.time = scene.RunTime();
             if (scene.host) run_.rank = scene.host->rank + 1;
         } else {
             ++run_.deaths;
-            if (options_.verbose && scene.host)
-                std::fprintf(stderr, "autoplay: died (%s) at z %.1f x %.1f\n", scene.deathType.c_str(),
-                             scene.host->transform()->position().z, scene.host->transform()->position().x);
+            if (options_.verbose) {
+                const engine::Vector3 at = rider_.lastSeen();
+                std::fprintf(stderr, "autoplay: died (%s) at z %.1f x %.1f\n", scene.deathType.c_str(), at.z, at.x);
+            }
         }
         run_.kills = scene.killPlayerCount + scene.killVehicleCount;
         phase_ = Phase::ended;
@@ -284,74 +295,20 @@ void AutoPlayer::Ride(GameScene& scene) {
         phaseSettled_ = -1;
         return;
     }
-    MotorcycleHost* host = scene.host.get();
-    if (!host) return;
-    if (scene.isBulletTiming) {
-        // A tap when the sight has had a moment on the target.
-        if (fingerDown_) {
-            engine::InputInjector::TouchUp(kFinger, finger_);
-            fingerDown_ = false;
-            cooldown_ = 20;
-            return;
-        }
-        engine::InputInjector::TouchDown(kFinger, finger_);
-        engine::InputInjector::TouchUp(kFinger, finger_);
-        cooldown_ = 10;
+    if (rider_.gaveUp()) {
+        const engine::Vector3 at = scene.host ? scene.host->transform()->position() : engine::Vector3();
+        char where[96];
+        std::snprintf(where, sizeof where, "stuck at z %.1f x %.1f", at.z, at.x);
+        // Ended by the pause page's way out: home as after any run, with the fault kept.
+        const std::string why = std::string(where) + ": the rider left the run from the pause page";
+        run_.failure = run_.failure.empty() ? why : why + "; " + run_.failure;
+        run_.time = scene.RunTime();
+        phase_ = Phase::ended;
+        phaseFrame_ = 0;
+        phaseSettled_ = -1;
         return;
     }
-    if (!fingerDown_) {
-        // Back on the road after a continue, a bullet time or a re-grip.
-        finger_ = engine::Vector2(ScreenWidth() * 0.5f, ScreenHeight() * 0.3f);
-        // A hint over the road ("drag to play") is touched through, as a person would.
-        if (!AutoPlayerScreen::Free(finger_, kSurface) && CloseAPopup()) return;
-        engine::InputInjector::TouchDown(kFinger, finger_);
-        fingerDown_ = true;
-        goalX_ = host->transform()->position().x;
-        return;
-    }
-    if (phaseFrame_ % kSteerEvery == 0) Steer(scene);
-}
-
-bool AutoPlayer::Stuck(const engine::Vector3& at) {
-    // Less than a metre forward in a second: blocked by something.
-    if (run_.frames - progressFrame_ < 60) return false;
-    const bool stuck = at.z - progressZ_ < 1.0f && !GameScene::Current()->isBulletTiming;
-    progressFrame_ = run_.frames;
-    progressZ_ = at.z;
-    return stuck;
-}
-
-void AutoPlayer::Steer(GameScene& scene) {
-    const engine::Vector3 at = scene.host->transform()->position();
-    auto lanes = AutoPlayerEyes::Look(at, eyes_);
-    if (Stuck(at)) {
-        // Whatever holds the rider up is in the lanes around it: try further off.
-        for (auto& lane : lanes)
-            if (std::abs(lane.x - at.x) < 1.6f) lane.clear = 0;
-        ++unstick_;
-    }
-    if (run_.frames - gripFrame_ > kRegripEvery) {
-        // Take hold again now and then: the steering goal restarts where the
-        // rider is, so the goal the drags aim at cannot drift from it.
-        gripFrame_ = run_.frames;
-        engine::InputInjector::TouchUp(kFinger, finger_);
-        fingerDown_ = false;
-        return;
-    }
-    laneX_ = AutoPlayerEyes::Choose(lanes, at.x, eyes_);
-    const float pixelsPerUnit = ScreenWidth() / GameSceneRules::kDragWidthUnits;
-    const float dx = (laneX_ - goalX_) * pixelsPerUnit;
-    if (std::abs(dx) < 1.0f) return;
-    const float x = finger_.x + dx;
-    if (x < kEdge || x > ScreenWidth() - kEdge) {
-        // Out of screen: lift the finger and take hold again in the middle.
-        engine::InputInjector::TouchUp(kFinger, finger_);
-        fingerDown_ = false;
-        return;
-    }
-    finger_.x = x;
-    goalX_ = laneX_;
-    engine::InputInjector::TouchMove(kFinger, finger_);
+    rider_.Frame(scene);
 }
 
 // ---- the end panels and the way home -------------------------------------------
@@ -400,8 +357,8 @@ void AutoPlayer::Finish() {
     }
     run_.cpuSeconds = CpuSeconds() - cpuStart_;
     phase_ = Phase::done;
-    if (fingerDown_) engine::InputInjector::TouchUp(kFinger, finger_);
-    fingerDown_ = false;
+    NotePhase();
+    rider_.Lift();
     output_(AutoPlayerReport::Line(run_));
     engine::Application::Quit();
 }

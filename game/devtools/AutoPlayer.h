@@ -1,10 +1,9 @@
 #pragma once
-#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
 
-#include "devtools/AutoPlayerEyes.h"
+#include "devtools/AutoPlayerRider.h"
 #include "devtools/AutoPlayerOptions.h"
 #include "devtools/AutoPlayerReport.h"
 #include "engine/math/Vector2.h"
@@ -56,35 +55,32 @@ private:
     void Finish();
     void Fail(const std::string& why);
     void Watch();
+    void NotePhase();  // with --autoplay-verbose, what each phase cost
     void Dump() const;
     void Press(engine::Vector2 at);
     bool PressNamed(const char* name);
     bool CloseAPopup();
-    void Steer(GameScene& scene);
-    bool Stuck(const engine::Vector3& at);
     void CheckStore();
     bool SawDeadPanel() const;
     double GameSeconds() const;
-    double RealSeconds() const;
 
     AutoPlayerOptions options_;
     Output output_;
     AutoPlayerReport::Run run_;
-    AutoPlayerEyes::Settings eyes_;
+    AutoPlayerRider rider_;
     Phase phase_ = Phase::boot;
     int hook_ = 0;
+    int clockHook_ = 0;  // steps the stand-ins' clock by game time
     int logListener_ = 0;
     std::string firstError_;
     long frame_ = 0;
     long phaseFrame_ = 0;
+    Phase notedPhase_ = Phase::boot;
+    long notedFrame_ = 0;
+    double notedCpu_ = 0;
     double cpuStart_ = 0;
-    std::chrono::steady_clock::time_point realStart_;
     double runStart_ = 0;
     bool prepared_ = false;
-    bool fingerDown_ = false;
-    engine::Vector2 finger_;
-    float goalX_ = 0;       // where the drags so far have put the steering goal
-    float laneX_ = 0;       // the lane chosen
     bool panelSeen_ = false;
     int coinsBefore_ = 0;
     int gemsBefore_ = 0;
@@ -93,8 +89,4 @@ private:
     bool completed_ = false;
     int cooldown_ = 0;
     long phaseSettled_ = -1;  // the frame of the end phase the home page came back
-    long progressFrame_ = 0;
-    float progressZ_ = 0;
-    long gripFrame_ = 0;
-    int unstick_ = 0;
 };

@@ -7,6 +7,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsTypes.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 
@@ -17,6 +18,10 @@ constexpr float kBoxHalfHeight = 0.75f; // the box spans 0.25 to 1.75 over the r
 constexpr float kStartAhead = 1.5f;    // past the rider's own front wheel
 constexpr float kHysteresis = 3.0f;    // a new lane must be this much better
 constexpr float kWeaponReach = 18.0f;
+constexpr float kSelfHalfLength = 1.1f; // half a motorcycle, front to back
+constexpr float kForesightStep = 0.05f; // seconds between two foreseen positions
+constexpr float kRoadHalfWidth = 8.0f;  // the movers are looked for this far to each side
+constexpr float kWalkerSpeed = 1.5f;    // metres a second a walker strides
 
 int Bit(int layer) { return 1 << layer; }
 
@@ -30,9 +35,71 @@ int AutoPlayerEyes::HazardMask() {
 int AutoPlayerEyes::PickupMask() { return Bit(GameLayers::Gem) | Bit(GameLayers::AccelerationRibbon); }
 int AutoPlayerEyes::WallMask() { return Bit(GameLayers::Boundary); }
 int AutoPlayerEyes::RiderMask() { return Bit(GameLayers::Motor); }
+// Default: the pieces a wrecked car leaves tumbling on the road.
+int AutoPlayerEyes::MoverMask() {
+    return Bit(GameLayers::Vehicle) | Bit(GameLayers::Walker) | Bit(GameLayers::Motor) | Bit(GameLayers::Default);
+}
+
+std::vector<AutoPlayerEyes::Mover> AutoPlayerEyes::Movers(const Self& me, const Settings& s) {
+    using engine::Vector3;
+    std::vector<Mover> movers;
+    const float from = me.position.z - s.behind;
+    const float to = me.position.z + kStartAhead + s.lookAhead;
+    const Vector3 centre(me.position.x, kEyeHeight, (from + to) * 0.5f);
+    const Vector3 half(kRoadHalfWidth, kBoxHalfHeight + 0.5f, (to - from) * 0.5f);
+    for (const engine::Collider* c : engine::Physics::OverlapBox(centre, half, engine::Quaternion::identity(),
+                                                                 MoverMask(), engine::QueryTriggerInteraction::Collide)) {
+        if (!Sees(c)) continue;
+        const bool walker = c->gameObject()->layer() == GameLayers::Walker;
+        if (c->isTrigger() && !walker) continue;  // a walker's body is a trigger; other triggers are no threat
+        const engine::Rigidbody* body = c->attachedRigidbody();
+        if (me.body && body == me.body) continue;
+        if (!body && c->gameObject()->layer() == GameLayers::Default) continue;  // scenery, not a piece
+        const engine::Bounds b = c->bounds();
+        Mover m;
+        m.centre = b.center;
+        m.half = b.extents;
+        m.velocity = body && !body->isKinematic() ? body->velocity() : Vector3::zero();
+        if (walker && m.velocity.sqrMagnitude() < 0.01f) {
+            // A walker strides the way it faces.
+            const Vector3 f = c->transform()->forward();
+            m.velocity = Vector3(f.x, 0, f.z) * kWalkerSpeed;
+        }
+        m.rider = c->gameObject()->layer() == GameLayers::Motor;
+        m.walker = walker;
+        movers.push_back(m);
+    }
+    return movers;
+}
+
+float AutoPlayerEyes::MeetsAt(const Mover& m, float laneX, const Self& me, const Settings& s) {
+    const float speed = std::max(me.velocity.z, s.slowest);
+    const float side = m.half.x + s.laneHalfWidth + (m.rider ? s.riderMargin : 0.1f);
+    const float along = m.half.z + kSelfHalfLength;
+    const float horizon = std::min(s.foresight, s.lookAhead / speed);
+    for (float t = 0; t <= horizon; t += kForesightStep) {
+        const float riderZ = me.position.z + speed * t;
+        const float x = m.centre.x + m.velocity.x * t;
+        const float z = m.centre.z + m.velocity.z * t;
+        // A walker may have stopped anywhere on its way.
+        const float dx = m.walker ? std::max({0.0f, std::min(x, m.centre.x) - laneX, laneX - std::max(x, m.centre.x)})
+                                  : std::abs(x - laneX);
+        if (dx < side && std::abs(z - riderZ) < along) return speed * t;
+    }
+    return s.lookAhead;
+}
 
 std::vector<AutoPlayerEyes::Lane> AutoPlayerEyes::Look(const engine::Vector3& rider, const Settings& s) {
+    Self me;
+    me.position = rider;
+    me.velocity = engine::Vector3(0, 0, s.slowest);
+    return Look(me, s);
+}
+
+std::vector<AutoPlayerEyes::Lane> AutoPlayerEyes::Look(const Self& me, const Settings& s) {
     using engine::Vector3;
+    const Vector3& rider = me.position;
+    const std::vector<Mover> movers = Movers(me, s);
     std::vector<Lane> lanes;
     const float z0 = rider.z + kStartAhead;
     for (int i = 0; i < s.laneCount; ++i) {
@@ -48,6 +115,13 @@ std::vector<AutoPlayerEyes::Lane> AutoPlayerEyes::Look(const engine::Vector3& ri
         if (engine::Physics::BoxCast(to, half, Vector3(0, 0, 1), hit, engine::Quaternion::identity(), s.lookAhead,
                                      HazardMask(), engine::QueryTriggerInteraction::Ignore))
             lane.clear = std::max(0.0f, hit.point.z - z0);
+        for (const Mover& m : movers) {
+            const float meets = std::max(0.0f, MeetsAt(m, lane.x, me, s) - kStartAhead);
+            if (meets < lane.clear) {
+                lane.clear = meets;
+                lane.traffic = true;
+            }
+        }
         const float reach = lane.clear;
         const Vector3 centre(lane.x, kEyeHeight, z0 + reach * 0.5f);
         // Narrower than the lane: a gem is taken by riding over it, not past it.

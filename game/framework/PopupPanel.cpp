@@ -43,8 +43,8 @@ void PopupPanel::Close() {
     onClose.Invoke();
 }
 
-void PopupPanel::FillTexts() {
-    for (engine::Text* text : GetComponentsInChildren<engine::Text>(false)) {
+void PopupPanel::FillTexts(bool includeInactive) {
+    for (engine::Text* text : GetComponentsInChildren<engine::Text>(includeInactive)) {
         const std::string& name = text->gameObject()->name;
         if (!name.empty() && name[0] == '@') text->text = GameText::Get(name);
     }

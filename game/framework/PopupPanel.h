@@ -35,8 +35,9 @@ public:
 
     // Hides "HidePage", destroys the panel's object, then raises onClose.
     void Close();
-    // Gives every active text whose object name begins with "@" its text.
-    void FillTexts();
+    // Gives every active text (every text with `includeInactive`) whose
+    // object name begins with "@" its text.
+    void FillTexts(bool includeInactive = false);
 
     // The creation pattern: loads "UI/Prefabs/<name>" by its addressable key,
     // instantiates it under `parent` (the root canvas when null) in a later

@@ -1,5 +1,6 @@
 #include "hud/PausePage.h"
 
+#include "activities/PanelTexts.h"
 #include "dialogs/SettingBoard.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
@@ -36,6 +37,7 @@ void PausePage::Awake() {
 
 void PausePage::OnDashboard(engine::GameObject* dashboard) {
     if (dashboard) {
+        PanelTexts::FillAll(dashboard);  // the switches' and the slider's names
         if (!dashboard->GetComponent<SettingBoard>()) dashboard->AddComponent<SettingBoard>();
     } else {
         // Without its settings the page must still let the player go on.

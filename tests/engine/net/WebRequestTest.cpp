@@ -450,3 +450,22 @@ TEST_F(WebRequestTest, SendTwiceIsIgnored) {
 }
 
 }  // namespace
+
+// Settled polls: a reply lands on the first poll after its request, whether
+// the server answers at once, late, or not at all (the transfer's own
+// timeout ends it), so a replayed run sees it on the same frame.
+TEST_F(WebRequestTest, SettledPollCompletesEveryRunningRequestInOnePoll) {
+    SetSettings(1);
+    auto hello = WebRequest::Get(server_.Url("/hello"));
+    auto slow = WebRequest::Get(server_.Url("/slow"));
+    hello->Send();
+    slow->Send();
+    WebRequestManager::SettleEveryPoll(true);
+    WebRequestManager::Poll();
+    WebRequestManager::SettleEveryPoll(false);
+    ASSERT_TRUE(hello->isDone());
+    ASSERT_TRUE(slow->isDone());
+    EXPECT_EQ(hello->text(), "hello") << hello->error();
+    EXPECT_EQ(slow->errorKind, Kind::Timeout) << slow->error();
+    EXPECT_EQ(WebRequestManager::ActiveCount(), 0u);
+}

@@ -5,6 +5,7 @@
 #include "activities/GradeRewardScene.h"
 #include "activities/OneLifeLevelsInfo.h"
 #include "activities/RedeemPanel.h"
+#include "activities/RewardPanel.h"
 #include "activities/TaskBox.h"
 #include "activities/UrgentTaskPanel.h"
 #include "base/EventController.h"
@@ -14,6 +15,9 @@
 #include "data/config/UrgentTaskTemplate.h"
 #include "data/state/GameManager.h"
 #include "data/state/TaskManager.h"
+#include "engine/scene/Engine.h"
+#include "engine/ui/UiRegistration.h"
+#include "framework/FrameworkComponents.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "tests/game/data/state/StateFixture.h"
@@ -146,6 +150,8 @@ TEST_F(ActivitiesTest, RedeemSwitchFollowsTheRemoteDocument) {
 }
 
 TEST_F(ActivitiesTest, ACodePaysOnceIgnoringCaseAndIsRefusedLater) {
+    engine::RegisterUiComponents();  // the reward box's layout
+    RegisterFrameworkComponents();
     Start();
     SetRemote(R"({"redeemInfo":[{"code":"Moto2024","type":"gem","count":100}]})");
     RedeemPanel* panel = engine::GameObject::Create("RedeemBox")->AddComponent<RedeemPanel>();
@@ -154,7 +160,12 @@ TEST_F(ActivitiesTest, ACodePaysOnceIgnoringCaseAndIsRefusedLater) {
     EXPECT_EQ(panel->Redeem("moto2024 "), RedeemPanel::Result::unknown);
     EXPECT_EQ(panel->Redeem("MOTO2024"), RedeemPanel::Result::redeemed);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("__RedeemCodeGetted" + std::string("moto2024")), 1);
-    for (int i = 0; i < 5; ++i) engine_->Step();  // the reward box has no layout here: paid at once
+    for (int i = 0; i < 5; ++i) engine_->Step();  // the reward box opens; it pays on its button
+    RewardPanel* box = engine::FindObjectOfType<RewardPanel>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(GameManager::gem() - gems, 0);
+    box->Get();
+    box->Get();  // a second press pays nothing
     EXPECT_EQ(GameManager::gem() - gems, 100);
     EXPECT_EQ(Events("gt_redeemcode").size(), 1u);
 
@@ -229,14 +240,21 @@ TEST_F(ActivitiesTest, AClaimableGradePaysOnceAndRaisesTheGradeEvent) {
     EventController::getGradeRewardEvent().Remove(token);
 }
 
-TEST_F(ActivitiesTest, OpeningTheBossListEndsTheReopenWishAndGoesOnWithoutItsLayout) {
+TEST_F(ActivitiesTest, OpeningTheBossListEndsTheReopenWishAndClosingItGoesOn) {
     Start();
     ChallengeBossPanel::CompleteGame(false);
     ASSERT_TRUE(ChallengeBossPanel::enterNormalOpen());
     int closed = 0;
     ChallengeBossPanel::Create(nullptr, [&] { ++closed; });
     EXPECT_FALSE(ChallengeBossPanel::enterNormalOpen());
-    for (int i = 0; i < 5 && closed == 0; ++i) engine_->Step();
+    ChallengeBossPanel* list = nullptr;
+    for (int i = 0; i < 5 && !list; ++i) {
+        engine_->Step();
+        list = engine::FindObjectOfType<ChallengeBossPanel>();
+    }
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(closed, 0);
+    list->Close();
     EXPECT_EQ(closed, 1);
 }
 

@@ -1,13 +1,18 @@
 // Every panel's layout key names a prefab the game ships, and the home,
-// task and trial panels find the children they look up by name.
+// task, trial, mode entry, upgrade and settings panels find the children
+// they look up by name.
 #include <string>
 #include <vector>
 
+#include "activities/ChallengeBossPanel.h"
 #include "activities/OneLifeLevelsInfo.h"
+#include "activities/OneLifePanel.h"
+#include "activities/StarWarPanel.h"
 #include "activities/TaskBox.h"
 #include "activities/UrgentTaskPanel.h"
 #include "data/state/GradeController.h"
 #include "engine/ui/RawImage.h"
+#include "garage/GamePropertyPanel.h"
 #include "garage/ShopTag.h"
 #include "garage/TrialPanel.h"
 #include "hud/AttackCDTips.h"
@@ -54,6 +59,27 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{"UrgentTaskPanel", UrgentTaskPanel::kLayout, {"thumbnail", "icon", "desc", "progress", "getted"}},
         LayoutCase{"TrialPanel", TrialPanel::kLayout, {"bg", "frame", "trial", "trialAds", "get", "close"}},
         LayoutCase{"HomeDotHint", "UI/Prefabs/HomeDotHint", {}},
+        LayoutCase{"OneLifePanel",
+                   OneLifePanel::kLayout,
+                   {"bg", "frame", "close", "timelimit", "grids", "bigItem", "bigIcon", "ShopTagNode", "bigRewards",
+                    "selected", "challenge", "continue", "getRewards", "challengeFlagCount", "rewardShow",
+                    "rewardIcon", "item", "icon", "rewards", "Image", "btnNode", "light"}},
+        LayoutCase{"StarWarPanel",
+                   StarWarPanel::kLayout,
+                   {"bg", "frame", "close", "rewardTips", "lotteryTimes", "icon", "iconDiamond", "countdown",
+                    "challenge", "challengeText", "getfree", "getfreeText", "Image", "btnNode"}},
+        LayoutCase{"ChallengeBossPanel",
+                   ChallengeBossPanel::kLayout,
+                   {"bg", "frame", "close", "BossGrids", "ChallengeBossItem", "win", "mask1", "level", "play",
+                    "reward", "weapon", "weaponBottom"}},
+        LayoutCase{"GamePropertyPanel",
+                   GamePropertyPanel::kLayout,
+                   {"weapon", "motor", "name", "levelup", "icon", "price", "desc", "coin", "ads", "arrow", "Image"}},
+        LayoutCase{"SettingDashboard",
+                   PausePage::kDashboard,
+                   {"soundNode", "musicNode", "vibrationNode", "sensitivity", "sensitivityDot", "switchNode", "icon",
+                    "switchBg", "dot"}},
+        LayoutCase{"MoreGame", "UI/Prefabs/MoreGame", {}},
         LayoutCase{"OneLifeLevelsInfo", OneLifeLevelsInfo::kLayout, {}},
         LayoutCase{"GradeController", GradeController::kLayout, {}},
         LayoutCase{"ShopTag", ShopTag::kLayout, {}},

@@ -10,6 +10,7 @@
 #include "data/state/ChallengeManager.h"
 #include "data/state/ShopManager.h"
 #include "data/state/ThemeManager.h"
+#include "devtools/AutoPlayerRider.h"
 #include "devtools/AutoPlayerScreen.h"
 #include "engine/graphics/Screen.h"
 #include "engine/input/InputInjector.h"
@@ -25,8 +26,9 @@
 #include "world/MotorcycleHost.h"
 
 // The shipped game headless on a 720 x 1280 screen, driven by injected
-// touches: the splash to the home page, riding with the finger down, the
-// result and the way home.
+// touches: the splash to the home page, riding with the finger down (held
+// toward the middle, or steered as the automatic player steers), the result
+// and the way home.
 class RunFixture : public AppFixture {
 protected:
     void SetUp() override {
@@ -94,21 +96,8 @@ protected:
     // `stop` says so; a death lifts the finger.
     template <class F>
     void RideUntil(F stop, int frames) {
-        // An offer the home page put up is closed first, as a person would.
-        for (int tries = 0; tries < 4; ++tries) {
-            const auto close = AutoPlayerScreen::Find("close");
-            if (!close) break;
-            Tap(close->centre);
-            engine_->RunFrames(30);
-        }
-        // A touch where nothing of the interface but the whole-screen surface takes it.
-        engine::Vector2 finger(360, 400);
-        for (const engine::Vector2 at : {engine::Vector2(360, 400), engine::Vector2(360, 560), engine::Vector2(220, 460),
-                                         engine::Vector2(500, 460), engine::Vector2(360, 760)})
-            if (AutoPlayerScreen::Free(at, "WholeScreenEvent")) {
-                finger = at;
-                break;
-            }
+        const engine::Vector2 start = FreeSpotAfterClosingOffers();
+        engine::Vector2 finger = start;
         engine::InputInjector::TouchDown(0, finger);
         engine_->Step();
         for (int i = 0; i < frames && !stop(); ++i) {
@@ -125,9 +114,60 @@ protected:
         engine_->Step();
     }
 
+    // An offer the home page put up is closed first, as a person would; then
+    // a touch where nothing of the interface but the whole-screen surface takes it.
+    engine::Vector2 FreeSpotAfterClosingOffers() {
+        for (int tries = 0; tries < 4; ++tries) {
+            const auto close = AutoPlayerScreen::Find("close");
+            if (!close) break;
+            Tap(close->centre);
+            engine_->RunFrames(30);
+        }
+        for (const engine::Vector2 at : {engine::Vector2(360, 400), engine::Vector2(360, 560), engine::Vector2(220, 460),
+                                         engine::Vector2(500, 460), engine::Vector2(360, 760)})
+            if (AutoPlayerScreen::Free(at, "WholeScreenEvent")) return at;
+        return engine::Vector2(360, 400);
+    }
+
+    // Rides as the automatic player does: the finger held down on the road
+    // and dragged toward the lane its eyes choose, until `stop` says so; a
+    // death lifts the finger.
+    template <class F, class G = void (*)(AutoPlayerRider&)>
+    void RideAsTheAutoPlayer(F stop, int frames, G eachFrame = [](AutoPlayerRider&) {}, long regripEvery = 150) {
+        const engine::Vector2 finger = FreeSpotAfterClosingOffers();
+        AutoPlayerRider::Buttons buttons;
+        buttons.press = [](const char* name) {
+            const auto button = AutoPlayerScreen::Find(name);
+            if (!button) return false;
+            engine::InputInjector::TouchDown(0, button->centre);
+            engine::InputInjector::TouchUp(0, button->centre);
+            return true;
+        };
+        buttons.closePopup = [press = buttons.press] { return press("close"); };
+        AutoPlayerRider rider({}, buttons);
+        rider.SetRegripEvery(regripEvery);
+        GameScene* first = Scene();
+        rider.Begin(finger, first && first->host ? first->host->transform()->position().x : 0.0f);
+        engine_->Step();
+        for (int i = 0; i < frames && !stop(); ++i) {
+            if (GameScene* s = Scene(); s && s->host && !s->isCompleted) rider.Frame(*s);
+            eachFrame(rider);
+            engine_->Step();
+        }
+        rider.Lift();
+        engine_->Step();
+    }
+
     // Collects the result and waits for the home page that follows.
     void CollectAndGoHome() {
-        ASSERT_TRUE(StepUntil([] { return engine::FindObjectOfType<GameWorldResultPanel>() != nullptr; }, 1200));
+        // A box of the tasks the run completed may come first: closed, as a person would.
+        ASSERT_TRUE(StepUntil(
+            [this] {
+                if (engine::FindObjectOfType<GameWorldResultPanel>()) return true;
+                if (const auto close = AutoPlayerScreen::Find("close")) Tap(close->centre);
+                return false;
+            },
+            1200));
         // "no thanks" (the plain reward) scales in after a delay that grows with the play count.
         ASSERT_TRUE(StepUntil([] { return AutoPlayerScreen::Find("nothanks").has_value(); }, 60 * 6));
         Tap(AutoPlayerScreen::Find("nothanks")->centre);

@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <future>
 #include <string>
 
 #include "devtools/AutoPlayerReport.h"
@@ -73,10 +74,10 @@ TEST_F(AutoPlayerProcess, AnUnknownLevelIsRefusedWithALine) {
 }
 
 TEST_F(AutoPlayerProcess, TheSameSeedPlaysTheSameLevelTheSameWay) {
-    GTEST_SKIP() << "not yet deterministic on a loaded machine: two runs of one seed can differ "
-                    "(something timed in real seconds still reaches the run)";
-    const Played a = Play("--autoplay --level 101 --seed 7", "seed-a");
+    // At once, so the two compete for the machine and drift apart in real time.
+    auto later = std::async(std::launch::async, [] { return Play("--autoplay --level 101 --seed 7", "seed-a"); });
     const Played b = Play("--autoplay --level 101 --seed 7", "seed-b");
+    const Played a = later.get();
     ASSERT_FALSE(a.line.empty());
     EXPECT_EQ(WithoutCpu(a.line), WithoutCpu(b.line));
 }

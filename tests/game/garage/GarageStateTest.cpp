@@ -114,20 +114,32 @@ TEST_F(GarageTest, TrialStatesMarkTheirGuidesAndTagTheAdByKind) {
 
 }  // namespace
 
+#include "engine/scene/Engine.h"
+#include "engine/ui/UiRegistration.h"
+#include "framework/CustomButton.h"
+#include "framework/FrameworkComponents.h"
 #include "garage/MotorChangeBox.h"
 #include "garage/MysticShopPanel.h"
 
 namespace {
 
-TEST_F(GarageTest, BoxesWithoutTheirLayoutCloseSoTheHomePageComesBack) {
+TEST_F(GarageTest, BoxesCloseByTheirCloseButtonSoTheHomePageComesBack) {
+    engine::RegisterUiComponents();  // the boxes' layouts
+    RegisterFrameworkComponents();
     Start();
     int closed = 0;
     MotorChangeBox::Create(ShopManager::Instance().motorcycles[1], nullptr, [&] { ++closed; });
     MysticShopPanel::Create(nullptr, [&] { ++closed; }, nullptr, nullptr);
-    EXPECT_EQ(closed, 0);
-    for (int i = 0; i < 5 && closed < 2; ++i) engine_->Step();
+    for (int i = 0; i < 5; ++i) engine_->Step();
+    EXPECT_EQ(closed, 0);  // both are up
+    for (engine::MonoBehaviour* box : std::initializer_list<engine::MonoBehaviour*>{
+             engine::FindObjectOfType<MotorChangeBox>(), engine::FindObjectOfType<MysticShopPanel>()}) {
+        ASSERT_NE(box, nullptr);
+        auto* close = OrukUtils::FindComponent<CustomButton>(box->gameObject(), "close");
+        ASSERT_NE(close, nullptr);
+        close->onClick.Invoke();
+    }
     EXPECT_EQ(closed, 2);
     EXPECT_FALSE(ShopManager::Instance().motorcycles[1]->getted);
 }
-
 }  // namespace

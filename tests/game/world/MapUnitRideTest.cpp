@@ -108,6 +108,19 @@ TEST_F(RideTest, AnAirBlockIsAnObstacleHit) {
     EXPECT_GE(hits, 1);
 }
 
+// The levels hang their air blocks 2 m up (py 2.5, a metre high): a rider on
+// the road passes beneath and only a jump meets one. A body box reaching
+// into it held the motorcycle there for good, throttle open.
+TEST_F(RideTest, ARiderOnTheRoadPassesBeneathAnAirBlockHungAsTheLevelsHangThem) {
+    Spawn<MapUnitAirBlock>("AirBlock/airblock", {{"px", 0.0}, {"pz", 25.0}, {"py", 2.5},
+                                                 {"sx", 2.0}, {"sy", 1.0}, {"sz", 1.0}})->Enter();
+    int hits = 0;
+    host_->onHitObstacle.Add([&] { ++hits; });
+    Run(3.0f);
+    EXPECT_GT(Z(), 32.0f) << "held at the air block";
+    EXPECT_EQ(hits, 0);
+}
+
 TEST_F(RideTest, ACliffDropsTheMotorcycleThroughTheRoad) {
     Ahead<MapUnitCliff>("Cliff/cliff", 25);
     bool stopped = false;
