@@ -25,7 +25,9 @@ INK = [0.1, 0.05, 0.02, 0.55]
 
 def close_button(pos):
     """The round close sign at a frame's top right corner."""
-    return button("close", ATLAS + "icon_close", pos, (84, 84), [])
+    b = button("close", ATLAS + "icon_close", pos, (84, 84), [])
+    b["components"][0]["imageType"] = "Simple"  # a round icon, drawn whole, not a sliced frame
+    return b
 
 
 def title_bar(key, pos, size=(440, 104)):
