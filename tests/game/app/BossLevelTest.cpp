@@ -86,6 +86,18 @@ protected:
         std::ofstream(file) << engine::Json{{"name", name}, {"components", engine::Json::array()}, {"children", children}}.dump();
     }
 
+    // Closes what the home page offers before the run (closing a trial offer
+    // loads the page again) and waits for the page the run starts from.
+    void CloseOffers() {
+        for (int tries = 0; tries < 4; ++tries) {
+            const auto close = AutoPlayerScreen::Find("close");
+            if (!close) break;
+            Tap(close->centre);
+            ASSERT_TRUE(StepUntil(HomePage, 600));
+            engine_->RunFrames(30);
+        }
+    }
+
     void HomePageAt(int playTimes) {
         engine::PlayerPrefs::SetInt("gamePlayTimes", playTimes);
         engine::PlayerPrefs::Save();
@@ -181,6 +193,7 @@ TEST_F(BossLevelTest, ARunLostToTheBossOffersTheContinuePanel) {
 // stands and only the result is offered, with the game running on.
 TEST_F(BossLevelTest, ABossBeatenWhileTheRiderGoesDownWinsTheRun) {
     ASSERT_NO_FATAL_FAILURE(HomePageAt(41));
+    ASSERT_NO_FATAL_FAILURE(CloseOffers());
     GameScene* scene = Scene();
     ASSERT_TRUE(scene->boss);
     RideUntil([] { return Scene()->map()->gameProgress > 0.05f; }, 60 * 30);
@@ -200,6 +213,7 @@ TEST_F(BossLevelTest, ABossBeatenWhileTheRiderGoesDownWinsTheRun) {
 
 TEST_F(BossLevelTest, AWonRunIsNotLostToAShotStillInFlight) {
     ASSERT_NO_FATAL_FAILURE(HomePageAt(41));
+    ASSERT_NO_FATAL_FAILURE(CloseOffers());
     GameScene* scene = Scene();
     ASSERT_TRUE(scene->boss);
     RideUntil([] { return Scene()->map()->gameProgress > 0.05f; }, 60 * 30);
