@@ -71,8 +71,28 @@ def segment_prefab(theme, piece):
              "components": [{"type": "BoxCollider", "size": [0.5, 1.5, 40]}]},
             {"name": "kerbRight", "layer": LAYER_BOUNDARY, "transform": {"position": [half + 0.25, 0.75, 20]},
              "components": [{"type": "BoxCollider", "size": [0.5, 1.5, 40]}]},
-        ],
+        ] + [lead_in(half, side) for side in (-1, 1)],
     }
+
+
+# Where a wider piece runs into this one, its kerbs would meet a rider near
+# the edge head-on and hold him there. Each kerb therefore starts with a
+# slanted guide reaching back into the piece before and out past the widest
+# road, so such a rider is turned in along it; behind a piece as narrow or
+# narrower the guide lies beyond that piece's own kerb and is never touched.
+LEAD_IN_BACK, LEAD_IN_OUT = 12.0, 4.5
+
+
+def lead_in(half, side):
+    length = math.hypot(LEAD_IN_BACK, LEAD_IN_OUT)
+    ux, uz = LEAD_IN_OUT / length, LEAD_IN_BACK / length  # along the guide, pointing forward and in
+    mid_x, mid_z = side * (half + LEAD_IN_OUT / 2), -LEAD_IN_BACK / 2
+    # Centre the box half its thickness outside the inner face.
+    cx, cz = mid_x + side * 0.25 * uz, mid_z + 0.25 * ux
+    yaw = -side * math.degrees(math.atan2(LEAD_IN_OUT, LEAD_IN_BACK))  # turns the box's forward axis inwards
+    return {"name": "kerbLeadInLeft" if side < 0 else "kerbLeadInRight", "layer": LAYER_BOUNDARY,
+            "transform": {"position": [round(cx, 4), 0.75, round(cz, 4)], "rotation": [0, round(yaw, 4), 0]},
+            "components": [{"type": "BoxCollider", "size": [0.5, 1.5, round(length, 4)]}]}
 
 
 def png(path, width, height, pixels):

@@ -5,6 +5,8 @@
 // car rammed or shot to pieces, a walker run over.
 #include "base/EventController.h"
 #include "engine/physics/Collision.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/Resources.h"
 #include "engine/scene/Time.h"
 #include "engine/physics/WheelCollider.h"
 #include "game/world/RideFixture.h"
@@ -119,6 +121,29 @@ TEST_F(RideTest, ARiderOnTheRoadPassesBeneathAnAirBlockHungAsTheLevelsHangThem) 
     Run(3.0f);
     EXPECT_GT(Z(), 32.0f) << "held at the air block";
     EXPECT_EQ(hits, 0);
+}
+
+// A wide piece running into a narrow one: a rider pressing to the wide road's
+// edge is turned in by the narrow piece's kerb guides instead of being held
+// against the end of its kerb.
+TEST_F(RideTest, ARiderAtTheEdgeOfAWideRoadIsTurnedIntoTheNarrowOneAfterIt) {
+    const std::vector<std::pair<const char*, float>> pieces = {{"MapSegments/city/road_wide", 0.0f},
+                                                              {"MapSegments/city/road_narrow", 40.0f},
+                                                              {"MapSegments/city/road_narrow", 80.0f}};
+    for (const auto& [path, z] : pieces) {
+        const engine::Ref<engine::GameObject> piece = engine::Resources::LoadPrefab(path);
+        ASSERT_TRUE(piece) << path;
+        engine::Instantiate(piece, nullptr)->transform()->SetPosition({0, 0, z});
+    }
+    host_->transform()->SetPosition({-5.0f, 0.05f, 10.0f});
+    float leastX = 0;
+    for (int frame = 0; frame < 60 * 6; ++frame) {
+        host_->targetX = -5.0f;  // the finger keeps pulling to the left edge
+        engine_->Step();
+        if (Z() > 44.0f) leastX = std::min(leastX, host_->transform()->position().x);
+    }
+    EXPECT_GT(Z(), 70.0f) << "held at the narrow road's kerb";
+    EXPECT_GT(leastX, -3.0f) << "inside the narrow road's kerbs";
 }
 
 TEST_F(RideTest, ACliffDropsTheMotorcycleThroughTheRoad) {
