@@ -13,8 +13,8 @@ if [ $# -gt 0 ] && [ "${1#--}" = "$1" ]; then
   BUILD_DIR="$1"
   shift
 fi
-JOBS=$(( $(nproc) / 2 )); [ "$JOBS" -ge 2 ] || JOBS=2
-ARGS=(--autoplay-all --autoplay-jobs "${MOTO_AUTOPLAY_JOBS:-$JOBS}" --autoplay-hang 300)
+# Levels played at once: --jobs, else MOTO_JOBS, else every core.
+ARGS=(--autoplay-all --autoplay-hang 300)
 while [ $# -gt 0 ]; do
   case "$1" in
     --sample) ARGS+=(--autoplay-sample "$2"); shift 2 ;;

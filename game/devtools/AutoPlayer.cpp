@@ -4,6 +4,8 @@
 #include <ctime>
 #include <cstdio>
 
+#include "activities/ChallengeBossItem.h"
+#include "data/config/ThemeTemplate.h"
 #include "devtools/AutoPlayerLevels.h"
 #include "devtools/AutoPlayerScreen.h"
 #include "devtools/AutoPlayerStoreCheck.h"
@@ -38,6 +40,7 @@ constexpr double kBootBound = 90;     // game seconds to reach the home page
 constexpr float kPanelBound = 180;    // unscaled seconds from a run's end to the home page
 constexpr int kStartEvery = 600;      // frames: the start button is pressed on a multiple of this
 constexpr long kSettle = 90;          // frames the home page is looked at before the first touch
+constexpr long kMissingBound = 60 * 30;  // frames off the road after a missing layout with no step on
 constexpr const char* kSurface = "WholeScreenEvent";
 
 // The end panels' buttons, in the order the player presses them ("close":
@@ -82,9 +85,14 @@ AutoPlayer::~AutoPlayer() {
 void AutoPlayer::Attach() {
     cpuStart_ = CpuSeconds();
     logListener_ = engine::Debug::AddListener([this](engine::LogType type, const std::string& message) {
-        if ((type == engine::LogType::Error || type == engine::LogType::Exception) && firstError_.empty() &&
-            phase_ != Phase::done)
-            firstError_ = message;
+        if (type != engine::LogType::Error && type != engine::LogType::Exception) return;
+        if (phase_ == Phase::done) return;
+        if (firstError_.empty()) firstError_ = message;
+        if (std::string layout = AutoPlayerScreen::MissingLayout(message); !layout.empty()) {
+            missingLayout_ = std::move(layout);
+            missingFrame_ = frame_;
+            missingPhase_ = phase_;
+        }
     });
     engine::Engine* e = engine::Engine::Current();
     if (!e) return;
@@ -142,6 +150,11 @@ void AutoPlayer::Watch() {
     if (phase_ == Phase::riding && GameSeconds() - runStart_ > options_.hangSeconds)
         return Fail("hang: the run neither ended nor died within " + std::to_string(options_.hangSeconds) +
                     " game seconds");
+    // Off the road, a screen the game asked for and could not show is where
+    // the way stops when nothing moves on after it: say so at once.
+    if (!missingLayout_.empty() && phase_ != Phase::riding && phase_ == missingPhase_ &&
+        missingFrame_ + 1 >= notedFrame_ && frame_ - missingFrame_ > kMissingBound)
+        return Fail("missing screen: \"" + missingLayout_ + "\" has no layout and the way on stops there");
 }
 
 void AutoPlayer::NotePhase() {
@@ -168,7 +181,10 @@ void AutoPlayer::Press(engine::Vector2 at) {
 bool AutoPlayer::PressNamed(const char* name) {
     const auto button = AutoPlayerScreen::Find(name);
     if (!button) return false;
-    if (options_.verbose) std::fprintf(stderr, "autoplay: press %s\n", name);
+    if (options_.verbose) {
+        std::fprintf(stderr, "autoplay: press %s\n", name);
+        Dump();
+    }
     Press(button->centre);
     return true;
 }
@@ -180,7 +196,10 @@ bool AutoPlayer::CloseAPopup() {
 }
 
 void AutoPlayer::Dump() const {
-    std::fprintf(stderr, "autoplay: frame %ld buttons:", frame_);
+    const GameScene* scene = GameScene::Current();
+    std::fprintf(stderr, "autoplay: frame %ld scene %s%s playing %d plays %d loading %d buttons:", frame_,
+                 scene ? "yes" : "none", scene && runScene_.get() == scene ? " (the run's)" : "",
+                 scene && scene->isGamePlaying ? 1 : 0, scene ? scene->playGameCount : -1, LoadingScene::Loading() ? 1 : 0);
     for (const CustomButton* b : engine::FindObjectsOfType<CustomButton>(true)) {
         const auto* rect = dynamic_cast<const engine::RectTransform*>(b->transform());
         const engine::Vector2 c = rect ? AutoPlayerScreen::ScreenCentre(rect) : engine::Vector2();
@@ -236,14 +255,7 @@ void AutoPlayer::Home() {
         return;
     }
     if (run_.level.empty() && scene->currentLevel) run_.level = scene->currentLevel->key;
-    if (options_.mode != "normal" && GameScene::sceneMode() == GameScene::SceneMode::normal) {
-        if (phaseFrame_ < 20) return;
-        std::string why;
-        if (!AutoPlayerLevels::EnterMode(options_.mode, run_.level, why)) return Fail(why);
-        phaseFrame_ = 0;
-        cooldown_ = 30;
-        return;
-    }
+    if (options_.mode != "normal" && GameScene::sceneMode() == GameScene::SceneMode::normal) return EnterMode();
     if (!scene->currentLevel || scene->currentLevel->key != run_.level)
         return Fail("the home page offers level " + (scene->currentLevel ? scene->currentLevel->key : "none") +
                     ", not " + run_.level);
@@ -266,6 +278,44 @@ void AutoPlayer::Home() {
         return;
     }
     if (phaseFrame_ > 60 * 30) Fail("no free spot on the home page to touch");
+}
+
+std::optional<AutoPlayerScreen::Button> AutoPlayer::ModeStartButton() const {
+    const AutoPlayerLevels::ModeButtons buttons = AutoPlayerLevels::ButtonsOf(options_.mode);
+    if (!buttons.start) return std::nullopt;
+    if (options_.mode != "challenge_boss") return AutoPlayerScreen::Find(buttons.start);
+    // One card per unlocked boss: the one whose levels hold this level.
+    for (const ChallengeBossItem* card : engine::FindObjectsOfType<ChallengeBossItem>()) {
+        if (!card->theme) continue;
+        for (const auto& row : card->theme->levelList)
+            if (row && row->key == run_.level) return AutoPlayerScreen::FindIn(card->gameObject(), buttons.start);
+    }
+    return std::nullopt;
+}
+
+void AutoPlayer::EnterMode() {
+    // As a person: the mode's button on the home page opens its panel, whose
+    // start button loads the mode's run.
+    if (phaseFrame_ < 20) return;
+    const AutoPlayerLevels::ModeButtons buttons = AutoPlayerLevels::ButtonsOf(options_.mode);
+    if (phaseFrame_ > 60 * 20)
+        return Fail(std::string(modePanelAsked_ ? "the mode's panel showed no pressable \"" + std::string(buttons.start) + "\""
+                                                : "the home page showed no pressable \"" + std::string(buttons.home) + "\""));
+    if (const auto start = ModeStartButton()) {
+        if (options_.verbose) std::fprintf(stderr, "autoplay: press %s\n", buttons.start);
+        Press(start->centre);
+        phaseFrame_ = 0;
+        modePanelAsked_ = false;
+        cooldown_ = 30;
+        return;
+    }
+    if (modePanelAsked_) return;  // the panel opens
+    if (PressNamed(buttons.home)) {
+        modePanelAsked_ = true;
+        cooldown_ = 30;
+        return;
+    }
+    if (phaseFrame_ % 30 == 0) CloseAPopup();  // an offer over the home page
 }
 
 // ---- the run --------------------------------------------------------------------
@@ -340,7 +390,9 @@ void AutoPlayer::Ended() {
     for (const char* name : kEndButtons)
         if (PressNamed(name)) return;
     // The prize draw: with nothing else to press, open a box.
-    PressNamed("node");
+    if (PressNamed("node")) return;
+    // A box the run's end opened on the way (the task box): closed.
+    CloseAPopup();
 }
 
 void AutoPlayer::Returning() { Ended(); }
@@ -377,6 +429,7 @@ void AutoPlayer::CheckStore() {
     expected.gems = gemsBefore_ + run_.gems;
     expected.wonWithReward = completed_ && run_.mode == "normal";
     expected.coinsBefore = coinsBefore_;
+    expected.gemsBefore = gemsBefore_;
     const std::string problem = AutoPlayerStoreCheck::Compare(expected);
     if (!problem.empty() && run_.failure.empty()) run_.failure = "stored state: " + problem;
 }

@@ -1,10 +1,12 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "devtools/AutoPlayerRider.h"
 #include "devtools/AutoPlayerOptions.h"
+#include "devtools/AutoPlayerScreen.h"
 #include "devtools/AutoPlayerReport.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
@@ -49,6 +51,8 @@ private:
     void Boot();
     bool GameSceneBound();
     void Home();
+    void EnterMode();
+    std::optional<AutoPlayerScreen::Button> ModeStartButton() const;
     void Ride(GameScene& scene);
     void Ended();
     void Returning();
@@ -73,6 +77,9 @@ private:
     int clockHook_ = 0;  // steps the stand-ins' clock by game time
     int logListener_ = 0;
     std::string firstError_;
+    std::string missingLayout_;  // the last layout the game could not find
+    long missingFrame_ = 0;
+    Phase missingPhase_ = Phase::boot;  // in which it was asked for
     long frame_ = 0;
     long phaseFrame_ = 0;
     Phase notedPhase_ = Phase::boot;
@@ -81,6 +88,7 @@ private:
     double cpuStart_ = 0;
     double runStart_ = 0;
     bool prepared_ = false;
+    bool modePanelAsked_ = false;  // the home page's mode button was pressed
     bool panelSeen_ = false;
     int coinsBefore_ = 0;
     int gemsBefore_ = 0;

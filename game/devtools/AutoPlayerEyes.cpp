@@ -16,12 +16,14 @@ namespace {
 constexpr float kEyeHeight = 1.0f;     // the middle of the swept box above the road
 constexpr float kBoxHalfHeight = 0.75f; // the box spans 0.25 to 1.75 over the road
 constexpr float kStartAhead = 1.5f;    // past the rider's own front wheel
+constexpr float kSideLook = 0.3f;      // how far ahead of its middle the rider looks sideways
 constexpr float kHysteresis = 3.0f;    // a new lane must be this much better
 constexpr float kWeaponReach = 18.0f;
 constexpr float kSelfHalfLength = 1.1f; // half a motorcycle, front to back
 constexpr float kForesightStep = 0.05f; // seconds between two foreseen positions
 constexpr float kRoadHalfWidth = 8.0f;  // the movers are looked for this far to each side
 constexpr float kWalkerSpeed = 1.5f;    // metres a second a walker strides
+constexpr float kMoverMargin = 0.3f;    // room kept from a car's or a walker's side
 
 int Bit(int layer) { return 1 << layer; }
 
@@ -74,7 +76,7 @@ std::vector<AutoPlayerEyes::Mover> AutoPlayerEyes::Movers(const Self& me, const 
 
 float AutoPlayerEyes::MeetsAt(const Mover& m, float laneX, const Self& me, const Settings& s) {
     const float speed = std::max(me.velocity.z, s.slowest);
-    const float side = m.half.x + s.laneHalfWidth + (m.rider ? s.riderMargin : 0.1f);
+    const float side = m.half.x + s.laneHalfWidth + (m.rider ? s.riderMargin : kMoverMargin);
     const float along = m.half.z + kSelfHalfLength;
     const float horizon = std::min(s.foresight, s.lookAhead / speed);
     for (float t = 0; t <= horizon; t += kForesightStep) {
@@ -105,16 +107,25 @@ std::vector<AutoPlayerEyes::Lane> AutoPlayerEyes::Look(const Self& me, const Set
     for (int i = 0; i < s.laneCount; ++i) {
         Lane lane;
         lane.x = s.firstLane + s.laneStep * static_cast<float>(i);
-        const Vector3 from(rider.x, kEyeHeight, z0);
         const Vector3 to(lane.x, kEyeHeight, z0);
+        // Across from where the rider is now: a wall's end just ahead (where
+        // the road narrows) does not close the way sideways.
+        const Vector3 besideFrom(rider.x, kEyeHeight, rider.z + kSideLook);
+        const Vector3 besideTo(lane.x, kEyeHeight, rider.z + kSideLook);
         lane.reachable = std::abs(lane.x - rider.x) < 0.01f ||
-                         !engine::Physics::Linecast(from, to, WallMask(), engine::QueryTriggerInteraction::Ignore);
+                         !engine::Physics::Linecast(besideFrom, besideTo, WallMask(),
+                                                    engine::QueryTriggerInteraction::Ignore);
         lane.clear = s.lookAhead;
         engine::RaycastHit hit;
         const Vector3 half(s.laneHalfWidth, kBoxHalfHeight, 0.5f);
         if (engine::Physics::BoxCast(to, half, Vector3(0, 0, 1), hit, engine::Quaternion::identity(), s.lookAhead,
                                      HazardMask(), engine::QueryTriggerInteraction::Ignore))
             lane.clear = std::max(0.0f, hit.point.z - z0);
+        // A sweep does not meet what it starts inside (a kerb beginning right ahead).
+        if (!engine::Physics::OverlapBox(to, half, engine::Quaternion::identity(), HazardMask(),
+                                         engine::QueryTriggerInteraction::Ignore)
+                 .empty())
+            lane.clear = 0;
         for (const Mover& m : movers) {
             const float meets = std::max(0.0f, MeetsAt(m, lane.x, me, s) - kStartAhead);
             if (meets < lane.clear) {

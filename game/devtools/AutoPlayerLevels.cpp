@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "activities/ChallengeBossPanel.h"
+#include "data/state/ChallengeBossProgress.h"
 #include "base/PlatformBridge.h"
 #include "base/TovuApplication.h"
 #include "data/config/LevelTemplate.h"
@@ -15,7 +15,6 @@
 #include "data/state/ChallengeManager.h"
 #include "data/state/GameManager.h"
 #include "engine/store/PlayerPrefs.h"
-#include "world/GameScene.h"
 
 namespace {
 
@@ -84,48 +83,44 @@ int AutoPlayerLevels::IndexOf(const std::string& mode, const std::string& level)
 
 bool AutoPlayerLevels::Prepare(const std::string& mode, const std::string& level, std::string& why) {
     const int index = IndexOf(mode, level);
-    if (index < 0) {
+    const auto config = GameManager::config();
+    if (index < 0 || !config) {
         why = "level " + level + " is not a level of the " + mode + " mode";
         return false;
     }
     if (mode == "normal") {
         // A player who has won every level before this one.
         engine::PlayerPrefs::SetInt("gamePlayTimes", index);
-    } else {
-        // The special modes open once the normal mode is well under way.
-        engine::PlayerPrefs::SetInt("gamePlayTimes", std::max(engine::PlayerPrefs::GetInt("gamePlayTimes", 0), 12));
+        engine::PlayerPrefs::Save();
+        return true;
+    }
+    // The special modes open once the normal mode is well under way.
+    engine::PlayerPrefs::SetInt("gamePlayTimes", std::max(engine::PlayerPrefs::GetInt("gamePlayTimes", 0), 12));
+    if (mode == "challenge") {
+        // A challenge under way, up to this level: the panel offers to go on.
+        ChallengeManager& challenge = ChallengeManager::instance();
+        challenge.SetCurrentChallengeTemplate(config->activityChallenge);
+        challenge.Start();
+        challenge.SetLevelIndex(index);
+    } else if (mode == "newyear") {
+        GameManager::SetNewyearLotteryTimes(index);
+    } else if (mode == "challenge_boss") {
+        // Only this level's boss unlocked, up to this level: its card is the one to play.
+        for (const auto& theme : config->ChallengeBossThemeList) {
+            if (!theme) continue;
+            const auto keys = Keys(theme);
+            const auto at = std::find(keys.begin(), keys.end(), level);
+            if (at != keys.end())
+                engine::PlayerPrefs::SetInt(ChallengeBossProgress::Key(*theme), static_cast<int>(at - keys.begin()));
+        }
     }
     engine::PlayerPrefs::Save();
     return true;
 }
 
-bool AutoPlayerLevels::EnterMode(const std::string& mode, const std::string& level, std::string& why) {
-    const int index = IndexOf(mode, level);
-    const auto config = GameManager::config();
-    if (index < 0 || !config) {
-        why = "level " + level + " is not a level of the " + mode + " mode";
-        return false;
-    }
-    if (mode == "challenge") {
-        ChallengeManager& challenge = ChallengeManager::instance();
-        challenge.SetCurrentChallengeTemplate(config->activityChallenge);
-        challenge.Start();
-        challenge.SetLevelIndex(index);
-        GameScene::Enter(GameScene::SceneMode::challenge);
-    } else if (mode == "newyear") {
-        GameManager::SetNewyearLotteryTimes(index);
-        GameScene::Enter(GameScene::SceneMode::newyear);
-    } else if (mode == "challenge_boss") {
-        for (const auto& theme : config->ChallengeBossThemeList) {
-            if (!theme) continue;
-            for (const auto& row : theme->levelList)
-                if (row && row->key == level) {
-                    ChallengeBossPanel::CurBossThemeTemplate() = theme;
-                    ChallengeBossPanel::CurLevelTemplate() = row;
-                }
-        }
-        GameScene::SetIsBossLevel(true);
-        GameScene::Enter(GameScene::SceneMode::challenge_boss);
-    }
-    return true;
+AutoPlayerLevels::ModeButtons AutoPlayerLevels::ButtonsOf(const std::string& mode) {
+    if (mode == "challenge") return {"challengeBtn", "continue"};
+    if (mode == "newyear") return {"newyearBtn", "challenge"};
+    if (mode == "challenge_boss") return {"challengeBossBtn", "play"};
+    return {};
 }

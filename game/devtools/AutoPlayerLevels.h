@@ -19,8 +19,11 @@ public:
     static int IndexOf(const std::string& mode, const std::string& level);
     // Writes the progress that puts `level` next in `mode`; false with `why`.
     static bool Prepare(const std::string& mode, const std::string& level, std::string& why);
-    // From the home page, the special modes' pre-run screen for `level`: what
-    // the mode's panel does once its level is chosen (the panels' layouts
-    // are not shipped yet, so there is nothing to press).
-    static bool EnterMode(const std::string& mode, const std::string& level, std::string& why);
+    // The buttons a player presses to start a special mode's run: the home
+    // page's button that opens the mode's panel, then the panel's start.
+    struct ModeButtons {
+        const char* home = nullptr;
+        const char* start = nullptr;
+    };
+    static ModeButtons ButtonsOf(const std::string& mode);
 };

@@ -15,7 +15,7 @@ struct AutoPlayerOptions {
     std::string mode = "normal";
     uint32_t seed = 1;
     int sample = 0;          // 0: every level
-    int jobs = 2;            // levels played at once by --autoplay-all
+    int jobs = 0;            // levels played at once by --autoplay-all; 0: MOTO_JOBS, else every core
     float hangSeconds = 600; // a run that neither ends nor dies within this much game time hangs
     bool headless = false;
     bool verbose = false;

@@ -26,6 +26,7 @@ constexpr float kEdge = 24;         // pixels kept from the screen's sides
 constexpr const char* kSurface = "WholeScreenEvent";
 constexpr float kAdrift = 0.8f;    // metres between the rider and its steering goal that count as adrift
 constexpr long kAdriftFrames = 12; // frames adrift before taking hold again
+constexpr float kDangerSeconds = 0.6f;  // less free road than this long a ride is a threat
 
 float ScreenWidth() { return static_cast<float>(std::max(engine::Screen::width(), 1)); }
 float ScreenHeight() { return static_cast<float>(std::max(engine::Screen::height(), 1)); }
@@ -132,7 +133,10 @@ void AutoPlayerRider::Steer(GameScene& scene) {
         me.velocity = body->velocity();
         me.body = body;
     }
-    auto lanes = AutoPlayerEyes::Look(me, eyes_);
+    // A threat is measured in time: the faster the rider, the further ahead it starts.
+    AutoPlayerEyes::Settings eyes = eyes_;
+    eyes.danger = std::max(eyes_.danger, kDangerSeconds * me.velocity.z);
+    auto lanes = AutoPlayerEyes::Look(me, eyes);
     if (Stuck(at, scene)) {
         // Whatever holds the rider up is in the lanes around it: try further off.
         for (auto& lane : lanes)
@@ -154,7 +158,7 @@ void AutoPlayerRider::Steer(GameScene& scene) {
         Lift();
         return;
     }
-    laneX_ = AutoPlayerEyes::Choose(lanes, at.x, eyes_);
+    laneX_ = AutoPlayerEyes::Choose(lanes, at.x, eyes);
     const float pixelsPerUnit = ScreenWidth() / GameSceneRules::kDragWidthUnits;
     const float dx = (laneX_ - goalX_) * pixelsPerUnit;
     if (std::abs(dx) < 1.0f) return;

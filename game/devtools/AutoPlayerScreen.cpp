@@ -74,9 +74,26 @@ std::optional<AutoPlayerScreen::Button> AutoPlayerScreen::Find(std::string_view 
     return std::nullopt;
 }
 
+std::optional<AutoPlayerScreen::Button> AutoPlayerScreen::FindIn(const engine::GameObject* root, std::string_view name) {
+    if (!root) return std::nullopt;
+    for (const CustomButton* button : root->GetComponentsInChildren<CustomButton>())
+        if (button->gameObject()->name == name)
+            if (auto found = Pressable(button)) return found;
+    return std::nullopt;
+}
+
 std::vector<AutoPlayerScreen::Button> AutoPlayerScreen::All() {
     std::vector<Button> out;
     for (const CustomButton* button : engine::FindObjectsOfType<CustomButton>())
         if (auto found = Pressable(button)) out.push_back(*found);
     return out;
+}
+
+std::string AutoPlayerScreen::MissingLayout(std::string_view message) {
+    constexpr std::string_view kPrefix = "Prefab not found: \"";
+    if (message.substr(0, kPrefix.size()) != kPrefix) return {};
+    const std::string_view rest = message.substr(kPrefix.size());
+    const size_t end = rest.find('"');
+    if (end == std::string_view::npos || end == 0) return {};
+    return std::string(rest.substr(0, end));
 }

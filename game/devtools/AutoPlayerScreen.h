@@ -23,6 +23,8 @@ public:
     };
     // The pressable button called `name` (the first found), if any.
     static std::optional<Button> Find(std::string_view name);
+    // The pressable button called `name` inside `root`, if any.
+    static std::optional<Button> FindIn(const engine::GameObject* root, std::string_view name);
     // Every pressable button, in scene order.
     static std::vector<Button> All();
     // The centre of a rectangle on the screen.
@@ -33,6 +35,10 @@ public:
     // Nothing of the interface that takes touches lies under `point` but
     // `surface` (the whole-screen touch area), so a touch there reaches it.
     static bool Free(engine::Vector2 point, std::string_view surface);
+
+    // The layout a logged error says could not be found ("UI/Prefabs/Name"),
+    // or empty when the message is about something else.
+    static std::string MissingLayout(std::string_view logMessage);
 
 private:
     static std::optional<Button> Pressable(const CustomButton* button);

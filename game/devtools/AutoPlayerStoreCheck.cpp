@@ -29,7 +29,7 @@ std::string AutoPlayerStoreCheck::Compare(const Expected& e) {
     if (coins != e.coins) return Mismatch("the coin balance", coins, e.coins);
     const int gems = disk.GetInt("gem", GameManager::gem());
     if (gems != e.gems) return Mismatch("the gem balance", gems, e.gems);
-    if (e.wonWithReward && coins <= e.coinsBefore) return "a won level paid no coins";
+    if (e.wonWithReward && coins <= e.coinsBefore && gems <= e.gemsBefore) return "a won level paid neither coins nor gems";
     for (const char* key : {TaskManager::task_archives_key, TaskManager::task_seekindex_key}) {
         if (live.GetString(key) != disk.GetString(key) || live.GetInt(key) != disk.GetInt(key))
             return std::string("the task progress \"") + key + "\" on disk differs from the game's";

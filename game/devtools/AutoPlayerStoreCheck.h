@@ -10,8 +10,9 @@ public:
         int playTimes = 0;
         int coins = 0;
         int gems = 0;
-        bool wonWithReward = false;  // a won normal level pays coins
+        bool wonWithReward = false;  // a won normal level pays coins or, on a gem level, gems
         int coinsBefore = 0;
+        int gemsBefore = 0;
     };
     // Saves, reads the file back through a second store and compares; the
     // first mismatch, or empty.

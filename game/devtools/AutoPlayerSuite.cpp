@@ -5,7 +5,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <charconv>
 #include <chrono>
+#include <cstdlib>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
@@ -90,6 +92,18 @@ std::vector<AutoPlayerLevels::Entry> ListLevels(const std::string& program, cons
 
 }  // namespace
 
+int AutoPlayerSuite::Jobs(int asked, const char* motoJobs, unsigned cores) {
+    if (asked > 0) return asked;
+    int fromEnv = 0;
+    if (motoJobs) {
+        const std::string text(motoJobs);
+        const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), fromEnv);
+        if (ec != std::errc() || end != text.data() + text.size()) fromEnv = 0;
+    }
+    if (fromEnv > 0) return fromEnv;
+    return cores > 0 ? static_cast<int>(cores) : 1;
+}
+
 AutoPlayerReport::Run AutoPlayerSuite::Outcome(const std::string& mode, const std::string& level,
                                                const std::string& out, int waitStatus, bool killed) {
     std::optional<AutoPlayerReport::Run> parsed;
@@ -138,12 +152,13 @@ int AutoPlayerSuite::Run(const std::string& program, const AutoPlayerOptions& op
         return 1;
     }
     const auto levels = AutoPlayerLevels::Sample(all, options.sample);
+    const size_t jobs = static_cast<size_t>(Jobs(options.jobs, std::getenv("MOTO_JOBS"), std::thread::hardware_concurrency()));
     std::vector<std::optional<AutoPlayerReport::Run>> results(levels.size());
     std::vector<Child> running;
     size_t next = 0;
     size_t printed = 0;
     while (printed < levels.size()) {
-        while (next < levels.size() && running.size() < static_cast<size_t>(options.jobs)) {
+        while (next < levels.size() && running.size() < jobs) {
             const fs::path dir = root / std::to_string(next);
             auto args = ChildArgs(options, passThrough, dir / "data");
             args.insert(args.end(), {"--autoplay", "--mode", levels[next].mode, "--level", levels[next].level});

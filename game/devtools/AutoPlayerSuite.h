@@ -18,6 +18,9 @@ public:
     // In the listing process: prints "mode level" lines once the data is read, then quits.
     static void AttachLister();
 
+    // Levels played at once: `asked` when given, else MOTO_JOBS, else every core.
+    static int Jobs(int asked, const char* motoJobs, unsigned cores);
+
     // A child's line or, without one, the failure its exit gives.
     static AutoPlayerReport::Run Outcome(const std::string& mode, const std::string& level, const std::string& out,
                                          int waitStatus, bool killed);

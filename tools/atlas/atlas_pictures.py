@@ -129,18 +129,6 @@ def draw_flag(c, checkered):
     c.shine(cloth, 22 * u, 78 * u, 0.3)
 
 
-def draw_dot(c, coin_inside):
-    u = c.s
-    if coin_inside:
-        coin(c, 56 * u, 70 * u, 44 * u)
-        cx, cy, r = 96 * u, 30 * u, 24 * u
-    else:
-        cx, cy, r = c.w / 2, c.h / 2, 48 * u
-    c.blob(c.circle(cx, cy, r), RED, outline=WHITE, ow=4)
-    c.fill(c.box(cx, cy - r * 0.18, r * 0.12, r * 0.42, r * 0.1), WHITE)
-    c.fill(c.circle(cx, cy + r * 0.5, r * 0.13), WHITE)
-
-
 def draw_label(c):
     u = c.s
     c.blob(c.box(c.w / 2, c.h / 2, 58 * u, 34 * u, 16 * u), BLUE)

@@ -7,6 +7,7 @@
 
 #include "devtools/AutoPlayerLevels.h"
 #include "devtools/AutoPlayerOptions.h"
+#include "devtools/AutoPlayerSuite.h"
 
 namespace {
 
@@ -68,6 +69,14 @@ TEST(AutoPlayerLevelsSample, SpreadsEvenlyAndKeepsEverythingWhenAskedForMore) {
     EXPECT_EQ(AutoPlayerLevels::Sample(all, 10).size(), 10u);
     EXPECT_EQ(AutoPlayerLevels::Sample(all, 50).size(), 10u);
     EXPECT_EQ(AutoPlayerLevels::Sample(all, 0).size(), 10u);
+}
+
+TEST(AutoPlayerSuiteJobs, TheFlagThenMotoJobsThenEveryCore) {
+    EXPECT_EQ(AutoPlayerSuite::Jobs(3, "5", 8), 3);
+    EXPECT_EQ(AutoPlayerSuite::Jobs(0, "5", 8), 5);
+    EXPECT_EQ(AutoPlayerSuite::Jobs(0, nullptr, 8), 8);
+    for (const char* junk : {"", "0", "-2", "two", "4x"}) EXPECT_EQ(AutoPlayerSuite::Jobs(0, junk, 8), 8) << junk;
+    EXPECT_EQ(AutoPlayerSuite::Jobs(0, nullptr, 0), 1);  // the core count unknown
 }
 
 }  // namespace

@@ -66,6 +66,31 @@ TEST_F(AutoPlayerProcess, ARunPastItsGameTimeBoundIsAHangAndFails) {
     EXPECT_EQ(p.status, 1);
 }
 
+// Each special mode is entered by its buttons and plays the level asked
+// for (the home page refuses a run on another level); the short bound ends
+// the run once it is on the road.
+struct ModeCase {
+    const char* mode;
+    const char* level;
+};
+
+class AutoPlayerModeEntry : public AutoPlayerProcess, public ::testing::WithParamInterface<ModeCase> {};
+
+TEST_P(AutoPlayerModeEntry, TheModesButtonsStartTheLevelAskedFor) {
+    const ModeCase& c = GetParam();
+    const Played p = Play(std::string("--autoplay --autoplay-hang 3 --mode ") + c.mode + " --level " + c.level,
+                          std::string("mode-") + c.mode);
+    ASSERT_FALSE(p.line.empty());
+    const auto run = AutoPlayerReport::Parse(p.line);
+    EXPECT_EQ(run->failure.rfind("hang: the run neither ended nor died", 0), 0u) << p.line;
+    EXPECT_GT(run->frames, 0) << p.line;
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, AutoPlayerModeEntry,
+                         ::testing::Values(ModeCase{"challenge", "904"}, ModeCase{"newyear", "803"},
+                                           ModeCase{"challenge_boss", "742"}),
+                         [](const auto& info) { return std::string(info.param.mode); });
+
 TEST_F(AutoPlayerProcess, AnUnknownLevelIsRefusedWithALine) {
     const Played p = Play("--autoplay --level 9999", "unknown");
     ASSERT_FALSE(p.line.empty());
