@@ -98,6 +98,18 @@ protected:
         }
     }
 
+    // Rides just into the run, the boss close behind; an offer that comes up
+    // late and reloads the page when closed makes it ride again on the new page.
+    GameScene* RideIntoTheRun() {
+        for (int tries = 0; tries < 3; ++tries) {
+            const GameScene* before = Scene();  // compared, never read once the page is gone
+            RideUntil([] { return Scene() && Scene()->map() && Scene()->map()->gameProgress > 0.005f; }, 60 * 30);
+            if (before && before == Scene() && Scene()->host) return Scene();
+            if (!StepUntil(HomePage, 600)) return nullptr;
+        }
+        return nullptr;
+    }
+
     void HomePageAt(int playTimes) {
         engine::PlayerPrefs::SetInt("gamePlayTimes", playTimes);
         engine::PlayerPrefs::Save();
@@ -194,9 +206,9 @@ TEST_F(BossLevelTest, ARunLostToTheBossOffersTheContinuePanel) {
 TEST_F(BossLevelTest, ABossBeatenWhileTheRiderGoesDownWinsTheRun) {
     ASSERT_NO_FATAL_FAILURE(HomePageAt(41));
     ASSERT_NO_FATAL_FAILURE(CloseOffers());
-    GameScene* scene = Scene();
+    GameScene* scene = RideIntoTheRun();
+    ASSERT_TRUE(scene);
     ASSERT_TRUE(scene->boss);
-    RideUntil([] { return Scene()->map()->gameProgress > 0.05f; }, 60 * 30);
     MotorcycleHost* motor = scene->host.get();
     ASSERT_TRUE(motor);
     motor->BeAttacked(motor->HP + 10, scene->boss.get());
@@ -214,9 +226,9 @@ TEST_F(BossLevelTest, ABossBeatenWhileTheRiderGoesDownWinsTheRun) {
 TEST_F(BossLevelTest, AWonRunIsNotLostToAShotStillInFlight) {
     ASSERT_NO_FATAL_FAILURE(HomePageAt(41));
     ASSERT_NO_FATAL_FAILURE(CloseOffers());
-    GameScene* scene = Scene();
+    GameScene* scene = RideIntoTheRun();
+    ASSERT_TRUE(scene);
     ASSERT_TRUE(scene->boss);
-    RideUntil([] { return Scene()->map()->gameProgress > 0.05f; }, 60 * 30);
     MotorcycleHost* motor = scene->host.get();
     ASSERT_TRUE(motor);
     scene->boss->TakeDamage(scene->boss->HP + 10, motor, false);
