@@ -7,7 +7,7 @@
 
 namespace {
 using P = GameLayers::IgnoredPair;
-const std::array<P, 22> kIgnored = {{
+const std::array<P, 23> kIgnored = {{
     // The track is static: its pieces never need contacts among themselves.
     {GameLayers::Road, GameLayers::Boundary, "road and kerbs are both static track"},
     {GameLayers::Road, GameLayers::AccelerationRibbon, "ribbons lie on the road, both static"},
@@ -35,10 +35,13 @@ const std::array<P, 22> kIgnored = {{
     // Walkers are triggers that read motorcycles; traffic drives through them.
     {GameLayers::Walker, GameLayers::Vehicle, "traffic passes walkers on its own lane"},
     {GameLayers::Walker, GameLayers::Walker, "walkers cross each other"},
+    // A wreck's pieces tumble on the road; riders go through them, never
+    // held behind a heap they could not push away.
+    {GameLayers::Debris, GameLayers::Motor, "riders ride through a wreck's pieces"},
 }};
 }  // namespace
 
-const std::array<GameLayers::IgnoredPair, 22>& GameLayers::IgnoredPairs() { return kIgnored; }
+const std::array<GameLayers::IgnoredPair, 23>& GameLayers::IgnoredPairs() { return kIgnored; }
 
 void GameLayers::Install() {
     for (const Name& n : kNames) engine::LayerMask::SetLayerName(n.layer, std::string(n.name));

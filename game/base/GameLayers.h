@@ -21,12 +21,13 @@ public:
     static constexpr int AirBlock = 18;           // air blocks over the road
     static constexpr int SlowZone = 19;           // mud and sand surfaces
     static constexpr int Boundary = 20;           // the kerbs and walls beside the road
+    static constexpr int Debris = 22;             // a wrecked car's pieces tumbling on the road
 
     struct Name {
         int layer;
         std::string_view name;
     };
-    static constexpr std::array<Name, 13> kNames = {{{Wheel, "Wheel"},
+    static constexpr std::array<Name, 14> kNames = {{{Wheel, "Wheel"},
                                                      {Boundary, "Boundary"},
                                                      {Road, "Road"},
                                                      {Motor, "Motor"},
@@ -38,6 +39,7 @@ public:
                                                      {Obstacle, "Obstacle"},
                                                      {AirBlock, "AirBlock"},
                                                      {SlowZone, "SlowZone"},
+                                                     {Debris, "Debris"},
                                                      {Default, "Default"}}};
 
     // A pair of layers that never collide, and why.
@@ -46,7 +48,7 @@ public:
         int b;
         std::string_view reason;
     };
-    static const std::array<IgnoredPair, 22>& IgnoredPairs();
+    static const std::array<IgnoredPair, 23>& IgnoredPairs();
 
     // Names the layers and writes the collision matrix (idempotent).
     static void Install();

@@ -37,10 +37,8 @@ int AutoPlayerEyes::HazardMask() {
 int AutoPlayerEyes::PickupMask() { return Bit(GameLayers::Gem) | Bit(GameLayers::AccelerationRibbon); }
 int AutoPlayerEyes::WallMask() { return Bit(GameLayers::Boundary); }
 int AutoPlayerEyes::RiderMask() { return Bit(GameLayers::Motor); }
-// Default: the pieces a wrecked car leaves tumbling on the road.
-int AutoPlayerEyes::MoverMask() {
-    return Bit(GameLayers::Vehicle) | Bit(GameLayers::Walker) | Bit(GameLayers::Motor) | Bit(GameLayers::Default);
-}
+// A wrecked car's pieces (Debris) are no threat: riders go through them.
+int AutoPlayerEyes::MoverMask() { return Bit(GameLayers::Vehicle) | Bit(GameLayers::Walker) | Bit(GameLayers::Motor); }
 
 std::vector<AutoPlayerEyes::Mover> AutoPlayerEyes::Movers(const Self& me, const Settings& s) {
     using engine::Vector3;
@@ -56,7 +54,6 @@ std::vector<AutoPlayerEyes::Mover> AutoPlayerEyes::Movers(const Self& me, const 
         if (c->isTrigger() && !walker) continue;  // a walker's body is a trigger; other triggers are no threat
         const engine::Rigidbody* body = c->attachedRigidbody();
         if (me.body && body == me.body) continue;
-        if (!body && c->gameObject()->layer() == GameLayers::Default) continue;  // scenery, not a piece
         const engine::Bounds b = c->bounds();
         Mover m;
         m.centre = b.center;

@@ -126,6 +126,7 @@ void MapUnitVehicle::Wreck() {
         auto* c = r->GetComponent<engine::Collider>();
         if (!c || r->gameObject() == MapUnit::gameObject()) continue;
         r->transform()->SetParent(parent, true);
+        r->gameObject()->SetLayer(GameLayers::Debris);
         c->SetEnabled(true);
         auto* piece = r->gameObject()->AddComponent<engine::Rigidbody>();
         piece->interpolation = engine::RigidbodyInterpolation::Interpolate;

@@ -242,6 +242,16 @@ TEST_F(RideTest, ACarShotByTheRiderIsWreckedAndTheKillCounted) {
     EXPECT_FALSE(ref);
 }
 
+TEST_F(RideTest, ARiderGoesThroughTheHeapAWreckedCarLeavesOnTheRoad) {
+    auto* car = Ahead<MapUnitVehicle>("Vehicle/car", 30);
+    car->MaxVelocity = 0.0f;
+    ASSERT_NE(host_->driver(), nullptr);
+    car->HP = 1;
+    car->BeAttacked(host_, car->GetGunAttackPosition(), 0);  // shot to pieces ahead of the rider
+    Run(4.5f);
+    EXPECT_GT(Z(), 45.0f) << "held behind the wreck's pieces";
+}
+
 TEST_F(RideTest, RidingIntoAWalkerThrowsItAsARagdoll) {
     auto* walker = SpawnAt<MapUnitWalker>("Walker/walker", 0, 30, 180);  // coming this way
     walker->Enter();
