@@ -23,12 +23,11 @@
 #include "support/OffscreenDevice.h"
 #include "tests/game/hud/HudFixture.h"
 #include "tests/game/hud/PanelTextFit.h"
+#include "tests/game/hud/OffscreenShot.h"
 #include "tests/game/hud/ReferencePicture.h"
 
 namespace {
 
-constexpr int kWidth = 720;
-constexpr int kHeight = 1280;
 // 2026-06-01 20:00 UTC: the countdown to midnight reads the same on every run.
 constexpr int64_t kNow = 1780344000000;
 constexpr int64_t kDayMillis = 24 * 3600 * 1000;
@@ -94,36 +93,18 @@ struct ShotCase {
     const char* language;
 };
 
-class ActivityPanelScreenshot : public ActivityPanelFixture, public ::testing::WithParamInterface<ShotCase> {
+class ActivityPanelScreenshot : public OffscreenShot<ActivityPanelFixture>, public ::testing::WithParamInterface<ShotCase> {
 protected:
     std::string Language() const override { return GetParam().language; }
 
-    void SetUp() override {
-        engine::RegisterRenderComponents();
-        engine::RegisterUiComponents();
-        engine::Shader::ResetGlobals();
-        engine::RenderSettings::Reset();
-        ActivityPanelFixture::SetUp();
-        std::string why;
-        device_ = MakeOffscreenDevice(kWidth, kHeight, why);
-        if (!device_) GTEST_SKIP() << "no OpenGL 3.3 context on this machine: " << why;
-    }
-    void TearDown() override {
-        ActivityPanelFixture::TearDown();
-        device_.reset();
-        engine::Shader::ResetGlobals();
-        engine::RenderSettings::Reset();
-    }
 
-    std::unique_ptr<engine::RenderDevice> device_;
 };
 
 TEST_P(ActivityPanelScreenshot, MatchesItsReference) {
     const ShotCase& c = GetParam();
     OpenPanel(c.state, Layer());
     Run(2.0f);  // loaded, and the open animation is over
-    engine_->Step();
-    reference_picture::Compare(*device_, kWidth, kHeight, std::string(c.state) + "_" + c.language);
+    Shoot(std::string(c.state) + "_" + c.language);
 }
 
 std::vector<ShotCase> ShotCases() {

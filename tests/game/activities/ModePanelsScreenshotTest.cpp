@@ -23,39 +23,27 @@
 #include "framework/OrukUtils.h"
 #include "support/OffscreenDevice.h"
 #include "tests/game/hud/HudFixture.h"
+#include "tests/game/hud/OffscreenShot.h"
 #include "tests/game/hud/ReferencePicture.h"
 
 namespace {
-
-constexpr int kWidth = 720;
-constexpr int kHeight = 1280;
 
 struct ShotCase {
     const char* panel;
     const char* language;
 };
 
-class ModePanelsScreenshot : public HudFixture, public ::testing::WithParamInterface<ShotCase> {
+class ModePanelsScreenshot : public OffscreenShot<HudFixture>, public ::testing::WithParamInterface<ShotCase> {
 protected:
     std::string Language() const override { return GetParam().language; }
 
     void SetUp() override {
-        engine::RegisterRenderComponents();
-        engine::RegisterUiComponents();
-        engine::Shader::ResetGlobals();
-        engine::RenderSettings::Reset();
-        HudFixture::SetUp();
+        OffscreenShot::SetUp();
         ShopManager::ResetForTests();
-        std::string why;
-        device_ = MakeOffscreenDevice(kWidth, kHeight, why);
-        if (!device_) GTEST_SKIP() << "no OpenGL 3.3 context on this machine: " << why;
     }
     void TearDown() override {
-        HudFixture::TearDown();
+        OffscreenShot::TearDown();
         ShopManager::ResetForTests();
-        device_.reset();
-        engine::Shader::ResetGlobals();
-        engine::RenderSettings::Reset();
     }
 
     // A layout no panel class fills: its "@" texts from the string table.
@@ -98,15 +86,13 @@ protected:
         }
     }
 
-    std::unique_ptr<engine::RenderDevice> device_;
 };
 
 TEST_P(ModePanelsScreenshot, MatchesItsReference) {
     const ShotCase& c = GetParam();
     ASSERT_NO_FATAL_FAILURE(OpenPanel(c.panel));
     Run(3.0f);  // loaded, and the open animations are over
-    engine_->Step();
-    reference_picture::Compare(*device_, kWidth, kHeight, std::string("mode_") + c.panel + "_" + c.language);
+    Shoot(std::string("mode_") + c.panel + "_" + c.language);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -28,6 +28,7 @@
 #include "hud/MoneyTips.h"
 #include "support/OffscreenDevice.h"
 #include "tests/game/hud/LevelInfoFixture.h"
+#include "tests/game/hud/OffscreenShot.h"
 #include "tests/game/hud/ReferencePicture.h"
 #include "world/Boss.h"
 #include "world/GameWorldMap.h"
@@ -36,42 +37,21 @@
 
 namespace {
 
-constexpr int kWidth = 720;
-constexpr int kHeight = 1280;
-
 struct ShotCase {
     const char* scene;
     const char* language;
 };
 
-class LevelInfoScreenshot : public LevelInfoFixture, public ::testing::WithParamInterface<ShotCase> {
+class LevelInfoScreenshot : public OffscreenShot<LevelInfoFixture>, public ::testing::WithParamInterface<ShotCase> {
 protected:
     std::string Language() const override { return GetParam().language; }
 
     void SetUp() override {
-        engine::RegisterRenderComponents();
-        engine::RegisterUiComponents();
-        engine::Shader::ResetGlobals();
-        engine::RenderSettings::Reset();
-        LevelInfoFixture::SetUp();
-        std::string why;
-        device_ = MakeOffscreenDevice(kWidth, kHeight, why);
-        if (!device_) GTEST_SKIP() << "no OpenGL 3.3 context on this machine: " << why;
+        OffscreenShot::SetUp();
         camera_->clearFlags = engine::CameraClearFlags::SolidColor;
         camera_->backgroundColor = engine::Color(0.36f, 0.55f, 0.78f, 1);  // a daylight sky behind the HUD
     }
-    void TearDown() override {
-        LevelInfoFixture::TearDown();
-        device_.reset();
-        engine::Shader::ResetGlobals();
-        engine::RenderSettings::Reset();
-    }
 
-    // Renders a frame, writes it out and compares it with its reference.
-    void ShootAndCompare(const std::string& name) {
-        engine_->Step();
-        reference_picture::Compare(*device_, kWidth, kHeight, name);
-    }
 
     MotorcycleAI* Rider(engine::Vector3 spine) {
         auto* go = engine::GameObject::Create("ai");
@@ -165,7 +145,6 @@ protected:
         Run(0.6f);
     }
 
-    std::unique_ptr<engine::RenderDevice> device_;
 };
 
 TEST_P(LevelInfoScreenshot, MatchesItsReference) {
@@ -174,7 +153,7 @@ TEST_P(LevelInfoScreenshot, MatchesItsReference) {
     if (scene == "run") NormalRun();
     if (scene == "boss") BossRun();
     if (scene == "tips") Tips();
-    ShootAndCompare("levelinfo_" + scene + "_" + GetParam().language);
+    Shoot("levelinfo_" + scene + "_" + GetParam().language);
 }
 
 INSTANTIATE_TEST_SUITE_P(Views, LevelInfoScreenshot,

@@ -30,46 +30,29 @@
 #include "hud/GameWorldOneLifeDeadPanel.h"
 #include "support/OffscreenDevice.h"
 #include "tests/game/hud/HudFixture.h"
+#include "tests/game/hud/OffscreenShot.h"
 #include "tests/game/hud/ReferencePicture.h"
 
 namespace {
-
-constexpr int kWidth = 720;
-constexpr int kHeight = 1280;
 
 struct ShotCase {
     const char* panel;
     const char* language;
 };
 
-class PanelScreenshotMore : public HudFixture, public ::testing::WithParamInterface<ShotCase> {
+class PanelScreenshotMore : public OffscreenShot<HudFixture>, public ::testing::WithParamInterface<ShotCase> {
 protected:
     std::string Language() const override { return GetParam().language; }
 
     void SetUp() override {
-        engine::RegisterRenderComponents();
-        engine::RegisterUiComponents();
-        engine::Shader::ResetGlobals();
-        engine::RenderSettings::Reset();
-        HudFixture::SetUp();
+        OffscreenShot::SetUp();
         ShopManager::ResetForTests();
-        std::string why;
-        device_ = MakeOffscreenDevice(kWidth, kHeight, why);
-        if (!device_) GTEST_SKIP() << "no OpenGL 3.3 context on this machine: " << why;
     }
     void TearDown() override {
-        HudFixture::TearDown();
+        OffscreenShot::TearDown();
         ShopManager::ResetForTests();
-        device_.reset();
-        engine::Shader::ResetGlobals();
-        engine::RenderSettings::Reset();
     }
 
-    // Renders a frame, writes it out and compares it with its reference.
-    void ShootAndCompare(const std::string& name) {
-        engine_->Step();
-        reference_picture::Compare(*device_, kWidth, kHeight, name);
-    }
 
     // Opens the panel as a run would, with the same offer every time.
     void OpenPanel(const std::string& panel) {
@@ -93,7 +76,6 @@ protected:
         }
     }
 
-    std::unique_ptr<engine::RenderDevice> device_;
 };
 
 TEST_P(PanelScreenshotMore, MatchesItsReference) {
@@ -109,7 +91,7 @@ TEST_P(PanelScreenshotMore, MatchesItsReference) {
             Run(2.5f);  // the effect fades
         }
     }
-    ShootAndCompare(std::string(c.panel) + "_" + c.language);
+    Shoot(std::string(c.panel) + "_" + c.language);
 }
 
 INSTANTIATE_TEST_SUITE_P(

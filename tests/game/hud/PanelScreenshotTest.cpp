@@ -27,6 +27,7 @@
 #include "hud/PausePage.h"
 #include "support/OffscreenDevice.h"
 #include "tests/game/hud/HudFixture.h"
+#include "tests/game/hud/OffscreenShot.h"
 #include "tests/game/hud/ReferencePicture.h"
 #include "tests/game/hud/ScreenShape.h"
 
@@ -43,36 +44,16 @@ std::string ShotName(const ShotCase& c) {
     return c.shape == &kDesignScreen ? name : name + "_" + c.shape->name;
 }
 
-class PanelScreenshot : public HudFixture, public ::testing::WithParamInterface<ShotCase> {
+class PanelScreenshot : public OffscreenShot<HudFixture>, public ::testing::WithParamInterface<ShotCase> {
 protected:
     std::string Language() const override { return GetParam().language; }
+    int ShotWidth() const override { return Shape().width; }
+    int ShotHeight() const override { return Shape().height; }
 
-    void SetUp() override {
-        engine::RegisterRenderComponents();
-        engine::RegisterUiComponents();
-        engine::Shader::ResetGlobals();
-        engine::RenderSettings::Reset();
-        HudFixture::SetUp();
-        std::string why;
-        device_ = MakeOffscreenDevice(Shape().width, Shape().height, why);
-        if (!device_) GTEST_SKIP() << "no OpenGL 3.3 context on this machine: " << why;
-    }
-    void TearDown() override {
-        HudFixture::TearDown();
-        device_.reset();
-        engine::Shader::ResetGlobals();
-        engine::RenderSettings::Reset();
-    }
 
-    // Renders a frame, writes it out and compares it with its reference.
-    void ShootAndCompare(const std::string& name) {
-        engine_->Step();
-        reference_picture::Compare(*device_, Shape().width, Shape().height, name);
-    }
 
     const ScreenShape& Shape() const { return *GetParam().shape; }
 
-    std::unique_ptr<engine::RenderDevice> device_;
 };
 
 TEST_P(PanelScreenshot, MatchesItsReference) {
@@ -104,7 +85,7 @@ TEST_P(PanelScreenshot, MatchesItsReference) {
         PausePage::Create(layer, nullptr, nullptr);
     }
     Run(3.0f);  // the open animations and the refusal's delay are over
-    ShootAndCompare(ShotName(c));
+    Shoot(ShotName(c));
 }
 
 INSTANTIATE_TEST_SUITE_P(Panels, PanelScreenshot,
