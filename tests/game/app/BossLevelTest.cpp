@@ -15,7 +15,9 @@
 #include "data/config/BossTemplate.h"
 #include "engine/core/AssetPaths.h"
 #include "engine/core/Json.h"
+#include "engine/net/WebRequestManager.h"
 #include "engine/physics/Collider.h"
+#include "engine/platform/DelayedWorker.h"
 #include "engine/scene/Addressables.h"
 #include "engine/scene/PrefabLibrary.h"
 #include "engine/scene/Time.h"
@@ -44,7 +46,13 @@ bool Finite(const engine::Vector3& v) { return std::isfinite(v.x) && std::isfini
 class BossLevelTest : public RunFixture {
 protected:
     void SetUp() override {
+        // The stand-ins answer by game time, as in the automatic player's
+        // runs: a slow build (the sanitizers) sees the same frames.
+        engine::DelayedWorker::UseSteppedClock(true);
+        engine::WebRequestManager::SettleEveryPoll(true);
         RunFixture::SetUp();
+        engine_->AddHook(engine::Engine::HookPoint::FrameStart,
+                         [] { engine::DelayedWorker::StepTo(engine::Time::unscaledTimeAsDouble()); });
         std::random_device rd;
         dir_ = std::filesystem::temp_directory_path() / ("moto-bosslevel-" + std::to_string(rd()));
         std::filesystem::create_directories(dir_);
@@ -74,6 +82,8 @@ protected:
         engine::Addressables::ReloadCatalogue();
         std::error_code ec;
         std::filesystem::remove_all(dir_, ec);
+        engine::DelayedWorker::UseSteppedClock(false);
+        engine::WebRequestManager::SettleEveryPoll(false);
     }
     void WriteStandIn(const std::string& path, bool boss) {
         const std::filesystem::path file = dir_ / (path + ".prefab");
@@ -100,12 +110,26 @@ protected:
 
     // Rides just into the run, the boss close behind; an offer that comes up
     // late and reloads the page when closed makes it ride again on the new page.
+    // Waits for the gem result, closing the box of completed tasks that may
+    // stand before it (a task the run finished, as a player would).
+    bool GemResultShown() {
+        return StepUntil(
+            [this] {
+                if (engine::FindObjectOfType<GameWorldGemResultPanel>()) return true;
+                if (const auto close = AutoPlayerScreen::Find("close")) Tap(close->centre);
+                return false;
+            },
+            600);
+    }
+
     GameScene* RideIntoTheRun() {
-        for (int tries = 0; tries < 3; ++tries) {
+        for (int tries = 0; tries < 5; ++tries) {
             const GameScene* before = Scene();  // compared, never read once the page is gone
             RideUntil([] { return Scene() && Scene()->map() && Scene()->map()->gameProgress > 0.005f; }, 60 * 30);
             if (before && before == Scene() && Scene()->host) return Scene();
             if (!StepUntil(HomePage, 600)) return nullptr;
+            CloseOffers();  // what the page offered again after loading
+            if (::testing::Test::HasFatalFailure()) return nullptr;
         }
         return nullptr;
     }
@@ -217,7 +241,7 @@ TEST_F(BossLevelTest, ABossBeatenWhileTheRiderGoesDownWinsTheRun) {
     ASSERT_TRUE(scene->boss);
     scene->boss->TakeDamage(scene->boss->HP + 10, scene->host.get(), false);  // a rocket still in flight
     EXPECT_TRUE(scene->isCompleted);
-    ASSERT_TRUE(StepUntil([] { return engine::FindObjectOfType<GameWorldGemResultPanel>() != nullptr; }, 600));
+    ASSERT_TRUE(GemResultShown());
     engine_->RunFrames(60 * 2);
     EXPECT_EQ(engine::FindObjectOfType<GameWorldDeadPanel>(), nullptr);
     EXPECT_GT(engine::Time::timeScale(), 0.0f);
@@ -235,7 +259,7 @@ TEST_F(BossLevelTest, AWonRunIsNotLostToAShotStillInFlight) {
     ASSERT_TRUE(scene->isCompleted);
     motor->BeAttacked(motor->HP + 10, nullptr);
     EXPECT_FALSE(scene->isDying);
-    ASSERT_TRUE(StepUntil([] { return engine::FindObjectOfType<GameWorldGemResultPanel>() != nullptr; }, 600));
+    ASSERT_TRUE(GemResultShown());
     engine_->RunFrames(60 * 2);
     EXPECT_EQ(engine::FindObjectOfType<GameWorldDeadPanel>(), nullptr);
 }
