@@ -16,7 +16,7 @@
 #include "garage/MotorChangeBox.h"
 #include "garage/MysticShopPanel.h"
 #include "garage/WeaponChangeBox.h"
-#include "tests/game/hud/HudFixture.h"
+#include "tests/game/hud/ShopHudFixture.h"
 
 namespace {
 
@@ -101,16 +101,8 @@ const std::vector<PanelCase>& Cases() {
     return cases;
 }
 
-class ActivityLayouts : public HudFixture, public ::testing::WithParamInterface<PanelCase> {
+class ActivityLayouts : public ShopHudFixture, public ::testing::WithParamInterface<PanelCase> {
 protected:
-    void SetUp() override {
-        HudFixture::SetUp();
-        ShopManager::ResetForTests();
-    }
-    void TearDown() override {
-        HudFixture::TearDown();
-        ShopManager::ResetForTests();
-    }
     engine::GameObject* Panel(const char* root) const {
         return OrukUtils::FindGameObjectByNameInAllChildren(canvas_, root);
     }

@@ -21,7 +21,7 @@
 #include "garage/MysticShopPanel.h"
 #include "garage/WeaponChangeBox.h"
 #include "support/OffscreenDevice.h"
-#include "tests/game/hud/HudFixture.h"
+#include "tests/game/hud/ShopHudFixture.h"
 #include "tests/game/hud/PanelTextFit.h"
 #include "tests/game/hud/OffscreenShot.h"
 #include "tests/game/hud/ReferencePicture.h"
@@ -72,16 +72,14 @@ void OpenPanel(const std::string& state, engine::Transform* layer) {
     }
 }
 
-class ActivityPanelFixture : public HudFixture {
+class ActivityPanelFixture : public ShopHudFixture {
 protected:
     void SetUp() override {
         engine::LocalClock::SetFixedNow(kNow);
-        HudFixture::SetUp();
-        ShopManager::ResetForTests();
+        ShopHudFixture::SetUp();
     }
     void TearDown() override {
-        HudFixture::TearDown();
-        ShopManager::ResetForTests();
+        ShopHudFixture::TearDown();
         engine::LocalClock::SetFixedNow(std::nullopt);
     }
 };

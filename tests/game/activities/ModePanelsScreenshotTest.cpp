@@ -22,7 +22,7 @@
 #include "engine/ui/UiRegistration.h"
 #include "framework/OrukUtils.h"
 #include "support/OffscreenDevice.h"
-#include "tests/game/hud/HudFixture.h"
+#include "tests/game/hud/ShopHudFixture.h"
 #include "tests/game/hud/OffscreenShot.h"
 #include "tests/game/hud/ReferencePicture.h"
 
@@ -33,18 +33,10 @@ struct ShotCase {
     const char* language;
 };
 
-class ModePanelsScreenshot : public OffscreenShot<HudFixture>, public ::testing::WithParamInterface<ShotCase> {
+class ModePanelsScreenshot : public OffscreenShot<ShopHudFixture>, public ::testing::WithParamInterface<ShotCase> {
 protected:
     std::string Language() const override { return GetParam().language; }
 
-    void SetUp() override {
-        OffscreenShot::SetUp();
-        ShopManager::ResetForTests();
-    }
-    void TearDown() override {
-        OffscreenShot::TearDown();
-        ShopManager::ResetForTests();
-    }
 
     // A layout no panel class fills: its "@" texts from the string table.
     static engine::GameObject* ShowLayout(const std::string& key, engine::Transform* parent) {

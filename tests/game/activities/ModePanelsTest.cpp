@@ -18,20 +18,12 @@
 #include "data/state/ShopManager.h"
 #include "engine/scene/Engine.h"
 #include "engine/store/PlayerPrefs.h"
-#include "tests/game/hud/HudFixture.h"
+#include "tests/game/hud/ShopHudFixture.h"
 
 namespace {
 
-class ModePanels : public HudFixture {
+class ModePanels : public ShopHudFixture {
 protected:
-    void SetUp() override {
-        HudFixture::SetUp();
-        ShopManager::ResetForTests();
-    }
-    void TearDown() override {
-        HudFixture::TearDown();
-        ShopManager::ResetForTests();
-    }
     template <class T>
     T* Opened() {
         for (int i = 0; i < 5; ++i) {

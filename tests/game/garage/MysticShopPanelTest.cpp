@@ -7,20 +7,12 @@
 #include "engine/scene/Engine.h"
 #include "engine/ui/Image.h"
 #include "garage/MysticShopPanel.h"
-#include "tests/game/hud/HudFixture.h"
+#include "tests/game/hud/ShopHudFixture.h"
 
 namespace {
 
-class MysticShopPanelTest : public HudFixture {
+class MysticShopPanelTest : public ShopHudFixture {
 protected:
-    void SetUp() override {
-        HudFixture::SetUp();
-        ShopManager::ResetForTests();
-    }
-    void TearDown() override {
-        HudFixture::TearDown();
-        ShopManager::ResetForTests();
-    }
     MysticShopPanel* Open(int flags) {
         GameManager::ReduceFlag(GameManager::flag(), "test");
         if (flags > 0) GameManager::AddFlag(flags, "test");

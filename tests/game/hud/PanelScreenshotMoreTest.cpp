@@ -29,7 +29,7 @@
 #include "hud/GameWorldLotteryResultPanel.h"
 #include "hud/GameWorldOneLifeDeadPanel.h"
 #include "support/OffscreenDevice.h"
-#include "tests/game/hud/HudFixture.h"
+#include "tests/game/hud/ShopHudFixture.h"
 #include "tests/game/hud/OffscreenShot.h"
 #include "tests/game/hud/ReferencePicture.h"
 
@@ -40,18 +40,10 @@ struct ShotCase {
     const char* language;
 };
 
-class PanelScreenshotMore : public OffscreenShot<HudFixture>, public ::testing::WithParamInterface<ShotCase> {
+class PanelScreenshotMore : public OffscreenShot<ShopHudFixture>, public ::testing::WithParamInterface<ShotCase> {
 protected:
     std::string Language() const override { return GetParam().language; }
 
-    void SetUp() override {
-        OffscreenShot::SetUp();
-        ShopManager::ResetForTests();
-    }
-    void TearDown() override {
-        OffscreenShot::TearDown();
-        ShopManager::ResetForTests();
-    }
 
 
     // Opens the panel as a run would, with the same offer every time.
