@@ -134,6 +134,17 @@ protected:
         return nullptr;
     }
 
+    // The last level's boss run under way, the home page's offers closed.
+    void RideTheLastBossLevel(GameScene*& scene, MotorcycleHost*& motor) {
+        ASSERT_NO_FATAL_FAILURE(HomePageAt(41));
+        ASSERT_NO_FATAL_FAILURE(CloseOffers());
+        scene = RideIntoTheRun();
+        ASSERT_TRUE(scene);
+        ASSERT_TRUE(scene->boss);
+        motor = scene->host.get();
+        ASSERT_TRUE(motor);
+    }
+
     void HomePageAt(int playTimes) {
         engine::PlayerPrefs::SetInt("gamePlayTimes", playTimes);
         engine::PlayerPrefs::Save();
@@ -228,13 +239,9 @@ TEST_F(BossLevelTest, ARunLostToTheBossOffersTheContinuePanel) {
 // The boss and the rider go down together: whichever falls first, the win
 // stands and only the result is offered, with the game running on.
 TEST_F(BossLevelTest, ABossBeatenWhileTheRiderGoesDownWinsTheRun) {
-    ASSERT_NO_FATAL_FAILURE(HomePageAt(41));
-    ASSERT_NO_FATAL_FAILURE(CloseOffers());
-    GameScene* scene = RideIntoTheRun();
-    ASSERT_TRUE(scene);
-    ASSERT_TRUE(scene->boss);
-    MotorcycleHost* motor = scene->host.get();
-    ASSERT_TRUE(motor);
+    GameScene* scene = nullptr;
+    MotorcycleHost* motor = nullptr;
+    ASSERT_NO_FATAL_FAILURE(RideTheLastBossLevel(scene, motor));
     motor->BeAttacked(motor->HP + 10, scene->boss.get());
     ASSERT_TRUE(scene->isDying);
     engine_->RunFrames(10);
@@ -248,13 +255,9 @@ TEST_F(BossLevelTest, ABossBeatenWhileTheRiderGoesDownWinsTheRun) {
 }
 
 TEST_F(BossLevelTest, AWonRunIsNotLostToAShotStillInFlight) {
-    ASSERT_NO_FATAL_FAILURE(HomePageAt(41));
-    ASSERT_NO_FATAL_FAILURE(CloseOffers());
-    GameScene* scene = RideIntoTheRun();
-    ASSERT_TRUE(scene);
-    ASSERT_TRUE(scene->boss);
-    MotorcycleHost* motor = scene->host.get();
-    ASSERT_TRUE(motor);
+    GameScene* scene = nullptr;
+    MotorcycleHost* motor = nullptr;
+    ASSERT_NO_FATAL_FAILURE(RideTheLastBossLevel(scene, motor));
     scene->boss->TakeDamage(scene->boss->HP + 10, motor, false);
     ASSERT_TRUE(scene->isCompleted);
     motor->BeAttacked(motor->HP + 10, nullptr);
